@@ -12,9 +12,12 @@ std::vector<LogCapture*>& Captures() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -26,12 +29,20 @@ void Record(LogLevel level, std::string_view text) {
 }
 
 namespace Log {
-void Info(std::string_view text) { Record(LogLevel::Info, text); }
-void Warning(std::string_view text) { Record(LogLevel::Warning, text); }
-void Error(std::string_view text) { Record(LogLevel::Error, text); }
+void Info(std::string_view text) {
+    Record(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Record(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Record(LogLevel::Error, text);
+}
 }  // namespace Log
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& captures = Captures();

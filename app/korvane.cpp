@@ -1,0 +1,53 @@
+// The korvane command: the game in a window, or headless at a fixed 1/60 s.
+#include <cstdio>
+#include <string>
+
+#include "engine/core/command_line.h"
+#include "engine/platform/headless/headless_driver.h"
+#include "engine/platform/sdl/desktop_loop.h"
+
+namespace {
+constexpr engine::FlagSpec Flags[] = {
+    {"validation", engine::FlagKind::Switch, "", "validation run: reads no saved progress, writes nothing"},
+    {"stage", engine::FlagKind::Count, "N", "with --validation: the stage to play (1..30)"},
+    {"skip-opening", engine::FlagKind::Switch, "", "with --validation: begin the battle at once"},
+    {"content", engine::FlagKind::Text, "DIR", "the content pack folder"},
+    {"save-dir", engine::FlagKind::Text, "DIR", "where save.sqlite lives"},
+    {"window", engine::FlagKind::PixelSize, "WxH", "window size in pixels (default 1600x900)"},
+    {"fullscreen", engine::FlagKind::Switch, "", "fill the screen"},
+    {"frames", engine::FlagKind::Count, "N", "end after N frames, saving as a quit does"},
+    {"screenshot", engine::FlagKind::Text, "FILE", "write the last frame as PNG"},
+    {"headless", engine::FlagKind::Switch, "", "no window: run the frames at a fixed 1/60 s"},
+    {"help", engine::FlagKind::Switch, "", "show this help"},
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto flags = engine::ParseFlags(Flags, argc, argv, error);
+    if (!flags) {
+        std::fprintf(stderr, "korvane: %s\n%s", error.c_str(), engine::Usage("korvane", Flags).c_str());
+        return 2;
+    }
+    if (flags->Has("help")) {
+        std::printf("%s", engine::Usage("korvane", Flags).c_str());
+        return 0;
+    }
+
+    // The battle scene is registered here once the controller exists; until then the scene is empty.
+    engine::Runtime::SceneBuilder builder = [](engine::Scene&) {};
+
+    const int frames = flags->Count("frames", 0);
+    if (flags->Has("headless")) {
+        engine::HeadlessDriver driver(builder);
+        for (int i = 0; frames <= 0 || i < frames; ++i) driver.Step();
+        driver.ApplicationQuit();
+        return 0;
+    }
+    engine::Runtime runtime(builder);
+    engine::DesktopOptions options;
+    if (auto size = flags->Size("window")) std::tie(options.width, options.height) = *size;
+    options.fullscreen = flags->Has("fullscreen");
+    options.maxFrames = frames;
+    return engine::RunDesktop(runtime, options);
+}

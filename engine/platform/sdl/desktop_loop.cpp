@@ -1,0 +1,210 @@
+#include "engine/platform/sdl/desktop_loop.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+std::optional<Key> KeyFor(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    switch (code) {
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_RETURN:
+            return Key::Enter;
+        default:
+            return std::nullopt;
+    }
+}
+
+class Window {
+public:
+    bool Open(const DesktopOptions& options) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+        if (!window) {
+            // Some drivers offer no multisampled configuration: try again without it.
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+            window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, flags);
+        }
+        if (!window) {
+            Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+            return false;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            Log::Error(std::string("cannot create an OpenGL ES 3 context: ") + SDL_GetError());
+            return false;
+        }
+        SDL_GL_SetSwapInterval(0);  // pacing is ours, at the game's target rate
+        RefreshSize();
+        return true;
+    }
+
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    void RefreshSize() {
+        int w = 0;
+        int h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        if (w != Screen::Width() || h != Screen::Height()) Screen::SetSize(w, h);
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    }
+
+    // Window coordinates (origin top-left) to drawable pixels (origin bottom-left).
+    Vec2 ToPixels(float x, float y) const {
+        const float sx = windowWidth > 0 ? static_cast<float>(Screen::Width()) / windowWidth : 1.0f;
+        const float sy = windowHeight > 0 ? static_cast<float>(Screen::Height()) / windowHeight : 1.0f;
+        return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
+    }
+
+    void Present() { SDL_GL_SwapWindow(window); }
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int windowWidth = 0;
+    int windowHeight = 0;
+};
+
+// Fingers get small ids in the order they touch, as the interface numbers pointers.
+class FingerIds {
+public:
+    int IdFor(SDL_FingerID finger) {
+        auto it = ids.find(finger);
+        if (it != ids.end()) return it->second;
+        int id = 0;
+        while (std::any_of(ids.begin(), ids.end(), [&](const auto& p) { return p.second == id; })) ++id;
+        return ids[finger] = id;
+    }
+    void Release(SDL_FingerID finger) { ids.erase(finger); }
+
+private:
+    std::map<SDL_FingerID, int> ids;
+};
+
+}  // namespace
+
+int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
+    Window window;
+    if (!window.Open(options)) return 1;
+    FingerIds fingers;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool minimised = false;
+    for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT:
+                    runtime.ApplicationQuit();
+                    return 0;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (auto key = KeyFor(event.key.keysym.sym); key && !event.key.repeat)
+                        Input::QueueKey(*key, event.type == SDL_KEYDOWN);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.button == SDL_BUTTON_LEFT)
+                        Input::QueuePointer(
+                            {event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                             MousePointerId, window.ToPixels(event.button.x, event.button.y)});
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (event.motion.state & SDL_BUTTON_LMASK)
+                        Input::QueuePointer({PointerPhase::Move, MousePointerId,
+                                             window.ToPixels(event.motion.x, event.motion.y)});
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    const Vec2 pixels(event.tfinger.x * Screen::Width(),
+                                      (1.0f - event.tfinger.y) * Screen::Height());
+                    const int id = fingers.IdFor(event.tfinger.fingerId);
+                    const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                               : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                            : PointerPhase::Move;
+                    if (phase == PointerPhase::Up) fingers.Release(event.tfinger.fingerId);
+                    Input::QueuePointer({phase, id, pixels});
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
+                        minimised = true;
+                        runtime.ApplicationPause(true);
+                    } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
+                        minimised = false;
+                        runtime.ApplicationPause(false);
+                    } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                        window.RefreshSize();
+                    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        Input::Reset();  // keys released while away must not stay held
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds =
+            static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+        last = now;
+        // Cameras draw over this; a scene without one still shows a calm background, not garbage.
+        glClearColor(0.025f, 0.1f, 0.16f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        runtime.RunFrame(seconds);
+        window.Present();
+
+        // Sleep away what is left of the frame at the target rate (60 when the game asks for none).
+        const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+        const double budget = 1.0 / fps;
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    runtime.ApplicationQuit();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop platform: an SDL2 window with an OpenGL ES 3 context, the event pump feeding input and the
+// application callbacks, and frame pacing at the target frame rate.
+#include <string>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+struct DesktopOptions {
+    int width = 1600;
+    int height = 900;
+    bool fullscreen = false;
+    int maxFrames = 0;  // 0: run until the window closes; otherwise end as a quit after this many
+    std::string title = "Korvane";
+};
+
+// Runs until the window is closed or maxFrames have run; returns the process exit code.
+int RunDesktop(Runtime& runtime, const DesktopOptions& options);
+
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/command_line.h"
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/desktop_loop.h"
+#include "engine/platform/sdl/sdl_audio.h"
 
 namespace {
 constexpr engine::FlagSpec Flags[] = {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         driver.ApplicationQuit();
         return 0;
     }
+    engine::Audio::Install(engine::OpenSdlAudio());  // without a device: one warning, no sound
     engine::Runtime runtime(builder);
     engine::DesktopOptions options;
     if (auto size = flags->Size("window")) std::tie(options.width, options.height) = *size;

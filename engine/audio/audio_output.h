@@ -32,6 +32,7 @@ namespace Audio {
 // The output in use: the installed backend, or the recorder.
 AudioOutput& Output();
 // Installs a backend, which takes over the current global pause; null goes back to a fresh recorder.
+// Install before anything plays: the voices of the output replaced go with it.
 void Install(std::unique_ptr<AudioOutput> output);
 // Installs a fresh recorder with the global pause off, so a test starts from silence, and returns it.
 AudioRecorder& UseRecorder();

@@ -1,0 +1,97 @@
+// The engine's own shaders. Their inputs and the engine_* helpers come from the prelude that the
+// graphics backend puts in front of every shader (docs/rendering.md).
+#include "engine/render/shader.h"
+
+namespace engine {
+
+namespace {
+// Every engine shader passes the same things from vertex to fragment.
+constexpr const char* SurfaceVertex = R"(
+out vec3 v_WorldPosition;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_Color;
+void main() {
+    vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
+    v_WorldPosition = world.xyz;
+    v_Normal = engine_WorldNormal(engine_Normal);
+    v_UV = engine_UV;
+    v_Color = engine_Color;
+    gl_Position = engine_ViewProjection * world;
+}
+)";
+
+// What every engine fragment stage receives and writes.
+constexpr const char* SurfaceFragmentInputs = R"(
+in vec3 v_WorldPosition;
+in vec3 v_Normal;
+in vec2 v_UV;
+in vec4 v_Color;
+out vec4 fragColor;
+)";
+
+constexpr const char* StandardLitFragment = R"(
+uniform vec4 _BaseColor;
+uniform sampler2D _BaseMap;
+uniform float _Smoothness;
+uniform float _Cutoff;
+void main() {
+    vec4 albedo = _BaseColor * texture(_BaseMap, v_UV) * v_Color;
+#ifdef _ALPHATEST_ON
+    if (albedo.a < _Cutoff) discard;
+#endif
+    vec3 normal = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
+    fragColor = vec4(engine_LitColor(albedo.rgb, v_WorldPosition, normal, _Smoothness), albedo.a);
+}
+)";
+
+constexpr const char* UnlitFragment = R"(
+uniform vec4 _BaseColor;
+uniform sampler2D _BaseMap;
+void main() {
+    fragColor = _BaseColor * v_Color * texture(_BaseMap, v_UV);
+}
+)";
+
+// The sea: two slow crossing swells tint the surface between the base and crest colours and bend the
+// normal, so highlights drift across it; flat geometry is enough.
+constexpr const char* WaterFragment = R"(
+uniform vec4 _BaseColor;
+uniform vec4 _CrestColor;
+uniform float _Smoothness;
+void main() {
+    vec2 p = v_WorldPosition.xz;
+    float t = engine_Time;
+    float a = sin(dot(p, vec2(0.21, 0.13)) + t * 0.9);
+    float b = sin(dot(p, vec2(-0.11, 0.27)) + t * 0.7 + 1.3);
+    float c = sin(dot(p, vec2(0.53, -0.37)) + t * 1.7);
+    float crest = clamp(0.5 + 0.3 * a + 0.2 * b + 0.1 * c, 0.0, 1.0);
+    vec3 bend = vec3(0.06 * a + 0.03 * c, 0.0, 0.05 * b - 0.03 * c);
+    vec3 normal = normalize(normalize(v_Normal) + bend);
+    vec3 albedo = mix(_BaseColor.rgb, clamp(_CrestColor.rgb, 0.0, 1.0), crest * crest);
+    fragColor = vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), _BaseColor.a);
+}
+)";
+
+void RegisterEngineShader(std::string_view name, const char* fragment, int queue, BlendMode blend,
+                          bool depthWrite) {
+    ShaderDefinition definition;
+    definition.name = std::string(name);
+    definition.vertexSource = SurfaceVertex;
+    definition.fragmentSource = std::string(SurfaceFragmentInputs) + fragment;
+    definition.renderQueue = queue;
+    definition.blend = blend;
+    definition.depthWrite = depthWrite;
+    Shader::Register(std::move(definition));
+}
+}  // namespace
+
+void EngineShaders::RegisterAll() {
+    RegisterEngineShader(StandardLit, StandardLitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
+    RegisterEngineShader(UnlitOpaque, UnlitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
+    RegisterEngineShader(UnlitTransparent, UnlitFragment, RenderQueue::Transparent, BlendMode::Alpha, false);
+    RegisterEngineShader(UnlitAdditive, UnlitFragment, RenderQueue::Transparent, BlendMode::Additive, false);
+    RegisterEngineShader(Water, WaterFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/light.h"
+
+namespace engine {
+
+void Light::Awake() {
+    List(this);
+}
+
+void Light::OnDestroy() {
+    Unlist();
+}
+
+}  // namespace engine

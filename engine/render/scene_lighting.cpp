@@ -1,0 +1,51 @@
+#include "engine/render/scene_lighting.h"
+
+#include "engine/core/scene.h"
+#include "engine/render/light.h"
+#include "engine/render/render_settings.h"
+
+namespace engine {
+
+namespace {
+Vec3 Rgb(Color c, float intensity) {
+    return Vec3(c.r, c.g, c.b) * intensity;
+}
+}  // namespace
+
+Vec3 SceneLighting::MainColorFor(int layer) const {
+    return hasMainLight && (mainCullingMask & Layers::Bit(layer)) ? mainColor : Vec3(0.0f);
+}
+
+int SceneLighting::PointLightsFor(int layer, const PointLightData* chosen[MaxPointLights]) const {
+    int count = 0;
+    for (const PointLightData& light : pointLights) {
+        if (count == MaxPointLights) break;
+        if (light.cullingMask & Layers::Bit(layer)) chosen[count++] = &light;
+    }
+    return count;
+}
+
+SceneLighting GatherLighting(const Scene& scene) {
+    SceneLighting lighting;
+    const Color ambient = RenderSettings::AmbientLight();
+    lighting.ambient = Rgb(ambient, 1.0f);
+    float brightest = 0.0f;
+    for (const Light* light : Light::All()) {
+        if (&light->GetScene() != &scene || !light->IsActiveAndEnabled() || light->DestroyPending()) continue;
+        const Transform& t = light->GetTransform();
+        if (light->Type() == LightType::Point) {
+            lighting.pointLights.push_back({t.Position(), light->Range(),
+                                            Rgb(light->GetColor(), light->Intensity()),
+                                            light->CullingMask()});
+        } else if (!lighting.hasMainLight || light->Intensity() > brightest) {
+            lighting.hasMainLight = true;
+            brightest = light->Intensity();
+            lighting.mainDirection = t.Forward();
+            lighting.mainColor = Rgb(light->GetColor(), light->Intensity());
+            lighting.mainCullingMask = light->CullingMask();
+        }
+    }
+    return lighting;
+}
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/render/gles/gl_program.h"
+
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/render/gles/gl_context.h"
+#include "engine/render/shader.h"
+
+namespace engine::gles {
+
+namespace {
+constexpr const char* SharedUniforms = R"(
+uniform vec3 engine_CameraPosition;
+uniform vec3 engine_MainLightDirection;
+uniform vec3 engine_MainLightColor;
+uniform vec3 engine_AmbientColor;
+uniform int engine_PointLightCount;
+uniform vec4 engine_PointLightPosition[4];
+uniform vec3 engine_PointLightColor[4];
+uniform float engine_Time;
+)";
+
+constexpr const char* VertexPrelude = R"(
+layout(location = 0) in vec3 engine_Position;
+layout(location = 1) in vec3 engine_Normal;
+layout(location = 2) in vec2 engine_UV;
+layout(location = 3) in vec4 engine_Color;
+#ifdef ENGINE_INSTANCED
+layout(location = 4) in mat4 engine_InstanceModel;
+mat4 engine_ModelMatrix() { return engine_InstanceModel; }
+#else
+uniform mat4 engine_Model;
+mat4 engine_ModelMatrix() { return engine_Model; }
+#endif
+uniform mat4 engine_ViewProjection;
+// For a matrix R S without skew the normal matrix R S^-1 equals M S^-2, and S^2 is the squared column lengths.
+vec3 engine_WorldNormal(vec3 n) {
+    mat3 m = mat3(engine_ModelMatrix());
+    vec3 s = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    return normalize(m * (n / max(s, vec3(1e-12))));
+}
+)";
+
+constexpr const char* FragmentPrelude = R"(
+vec3 engine_Reflected(vec3 albedo, vec3 normal, vec3 toLight, vec3 toCamera, vec3 light, float smoothness) {
+    float diffuse = max(dot(normal, toLight), 0.0);
+    if (diffuse <= 0.0) return vec3(0.0);
+    float shininess = exp2(10.0 * clamp(smoothness, 0.0, 1.0) + 1.0);
+    float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess) * smoothness * smoothness;
+    return light * (albedo * diffuse + vec3(specular));
+}
+vec3 engine_LitColor(vec3 albedo, vec3 worldPosition, vec3 normal, float smoothness) {
+    vec3 toCamera = normalize(engine_CameraPosition - worldPosition);
+    vec3 color = engine_AmbientColor * albedo;
+    color += engine_Reflected(albedo, normal, -engine_MainLightDirection, toCamera, engine_MainLightColor, smoothness);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= engine_PointLightCount) break;
+        vec3 offset = engine_PointLightPosition[i].xyz - worldPosition;
+        float range = max(engine_PointLightPosition[i].w, 1e-4);
+        float distance = length(offset);
+        float fade = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
+        color += engine_Reflected(albedo, normal, offset / max(distance, 1e-4), toCamera,
+                                  engine_PointLightColor[i] * fade * fade, smoothness);
+    }
+    return color;
+}
+)";
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[2048] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+void ReadUniforms(Program& program) {
+    const GLuint id = program.id;
+    EngineUniforms& e = program.engine;
+    e.model = glGetUniformLocation(id, "engine_Model");
+    e.viewProjection = glGetUniformLocation(id, "engine_ViewProjection");
+    e.cameraPosition = glGetUniformLocation(id, "engine_CameraPosition");
+    e.mainLightDirection = glGetUniformLocation(id, "engine_MainLightDirection");
+    e.mainLightColor = glGetUniformLocation(id, "engine_MainLightColor");
+    e.ambientColor = glGetUniformLocation(id, "engine_AmbientColor");
+    e.pointLightCount = glGetUniformLocation(id, "engine_PointLightCount");
+    e.pointLightPosition = glGetUniformLocation(id, "engine_PointLightPosition");
+    e.pointLightColor = glGetUniformLocation(id, "engine_PointLightColor");
+    e.time = glGetUniformLocation(id, "engine_Time");
+
+    GLint count = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    int units = 0;
+    glUseProgram(id);
+    for (GLint i = 0; i < count; ++i) {
+        char name[256] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(id, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        const std::string_view text(name);
+        if (StartsWith(text, "engine_") || text.find('[') != std::string_view::npos) continue;
+        const GLint location = glGetUniformLocation(id, name);
+        switch (type) {
+            case GL_FLOAT_VEC4:
+                program.uniforms.push_back({name, UniformKind::Color, location, 0});
+                break;
+            case GL_FLOAT:
+                program.uniforms.push_back({name, UniformKind::Float, location, 0});
+                break;
+            case GL_INT:
+                program.uniforms.push_back({name, UniformKind::Int, location, 0});
+                break;
+            case GL_SAMPLER_2D:
+                glUniform1i(location, units);
+                program.uniforms.push_back({name, UniformKind::Texture, location, units++});
+                break;
+            default:
+                break;  // other types are the shader's own business
+        }
+    }
+}
+}  // namespace
+
+Program::~Program() {
+    if (id && ContextCurrent()) glDeleteProgram(id);
+}
+
+std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keywords, bool instanced) {
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (const std::string& keyword : keywords) text += "#define " + keyword + " 1\n";
+    if (instanced) text += "#define ENGINE_INSTANCED 1\n";
+    text += SharedUniforms;
+    text += stage == GL_VERTEX_SHADER ? VertexPrelude : FragmentPrelude;
+    text += "#line 1\n";
+    return text;
+}
+
+Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std::less<>>& keywords,
+                           bool instanced) {
+    std::string key = shader.Name() + '\n' + std::to_string(shader.Version()) + (instanced ? "\ni" : "\n");
+    for (const std::string& keyword : keywords) key += keyword + ' ';
+    if (auto it = programs.find(key); it != programs.end()) return it->second.get();
+
+    const ShaderDefinition& definition = shader.Definition();
+    std::string error;
+    const GLuint vertex = Compile(
+        GL_VERTEX_SHADER, Prelude(GL_VERTEX_SHADER, keywords, instanced) + definition.vertexSource, error);
+    const GLuint fragment =
+        vertex ? Compile(GL_FRAGMENT_SHADER,
+                         Prelude(GL_FRAGMENT_SHADER, keywords, instanced) + definition.fragmentSource, error)
+               : 0;
+    std::unique_ptr<Program> program;
+    if (vertex && fragment) {
+        const GLuint id = glCreateProgram();
+        glAttachShader(id, vertex);
+        glAttachShader(id, fragment);
+        glLinkProgram(id);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (ok == GL_TRUE) {
+            program = std::make_unique<Program>();
+            program->id = id;
+            ReadUniforms(*program);
+        } else {
+            char log[2048] = {};
+            glGetProgramInfoLog(id, sizeof log, nullptr, log);
+            error = std::string("link: ") + log;
+            glDeleteProgram(id);
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    if (!program) Log::Error("shader \"" + shader.Name() + "\" does not build: " + error);
+    return (programs[key] = std::move(program)).get();
+}
+
+void ProgramCache::Forget() {
+    for (auto& [key, program] : programs)
+        if (program) program->id = 0;
+    programs.clear();
+}
+
+}  // namespace engine::gles

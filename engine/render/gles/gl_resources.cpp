@@ -1,0 +1,221 @@
+#include "engine/render/gles/gl_resources.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::gles {
+
+namespace {
+template <class T>
+T* Current(const Asset& asset) {
+    auto* resource = dynamic_cast<T*>(asset.Gpu());
+    if (resource && resource->Usable() && resource->assetVersion == asset.Version()) return resource;
+    return nullptr;
+}
+
+// A copy of another context is forgotten without GL calls (its destructor sees it is not usable).
+template <class T>
+T& Fresh(const Asset& asset) {
+    auto made = std::make_unique<T>();
+    made->assetVersion = asset.Version();
+    T& ref = *made;
+    asset.SetGpu(std::move(made));
+    return ref;
+}
+
+void ApplySampling(const Texture& texture) {
+    const GLint filter = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.Wrap() == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GLenum DepthFormat(int depthBits) {
+    return depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+}
+}  // namespace
+
+GlMesh::~GlMesh() {
+    if (!Usable()) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+GlTexture::~GlTexture() {
+    if (Usable()) glDeleteTextures(1, &texture);
+}
+
+GlTarget::~GlTarget() {
+    if (!Usable()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &colorTexture);
+    glDeleteRenderbuffers(1, &depthBuffer);
+    glDeleteFramebuffers(1, &msaaFramebuffer);
+    glDeleteRenderbuffers(1, &msaaColor);
+    glDeleteRenderbuffers(1, &msaaDepth);
+}
+
+void GlTarget::Resolve() const {
+    if (!msaaFramebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void BindVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(GlVertex));
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, color)));
+}
+
+const GlMesh* Upload(const Mesh& mesh) {
+    if (auto* ready = Current<GlMesh>(mesh)) return ready;
+    GlMesh& gpu = Fresh<GlMesh>(mesh);
+    const size_t count = mesh.Vertices().size();
+    std::vector<GlVertex> vertices(count);
+    const bool hasNormals = mesh.Normals().size() == count;
+    const bool hasUVs = mesh.UVs().size() == count;
+    const bool hasColors = mesh.Colors().size() == count;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 p = mesh.Vertices()[i];
+        const Vec3 n = hasNormals ? mesh.Normals()[i] : WorldUp;
+        const Vec2 uv = hasUVs ? mesh.UVs()[i] : Vec2(0.0f);
+        const Color c = hasColors ? mesh.Colors()[i] : Color::White();
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+    }
+    const bool wide = mesh.GetIndexFormat() == IndexFormat::UInt32;
+    gpu.indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    std::vector<std::uint8_t> indexBytes;
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        const auto& list = mesh.Triangles(s);
+        gpu.subMeshes.push_back({static_cast<GLsizei>(list.size()), indexBytes.size()});
+        for (std::uint32_t index : list) {
+            if (wide) {
+                const auto* bytes = reinterpret_cast<const std::uint8_t*>(&index);
+                indexBytes.insert(indexBytes.end(), bytes, bytes + 4);
+            } else {
+                const auto narrow = static_cast<std::uint16_t>(index);
+                const auto* bytes = reinterpret_cast<const std::uint8_t*>(&narrow);
+                indexBytes.insert(indexBytes.end(), bytes, bytes + 2);
+            }
+        }
+    }
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    BindVertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes.size()), indexBytes.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    return &gpu;
+}
+
+std::unique_ptr<GlTarget> MakeTarget(int width, int height, int samples, int depthBits, const char* what) {
+    auto target = std::make_unique<GlTarget>();
+    target->width = std::max(width, 1);
+    target->height = std::max(height, 1);
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    target->samples = std::clamp(samples, 1, std::max<GLint>(maxSamples, 1));
+
+    glGenTextures(1, &target->colorTexture);
+    glBindTexture(GL_TEXTURE_2D, target->colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target->width, target->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->colorTexture, 0);
+    const bool multisampled = target->samples > 1;
+    if (depthBits > 0 && !multisampled) {
+        glGenRenderbuffers(1, &target->depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, target->depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, DepthFormat(depthBits), target->width, target->height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depthBuffer);
+    }
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && multisampled) {
+        glGenFramebuffers(1, &target->msaaFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->msaaFramebuffer);
+        glGenRenderbuffers(1, &target->msaaColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, target->msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target->samples, GL_RGBA8, target->width,
+                                         target->height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target->msaaColor);
+        if (depthBits > 0) {
+            glGenRenderbuffers(1, &target->msaaDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, target->msaaDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, target->samples, DepthFormat(depthBits),
+                                             target->width, target->height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                      target->msaaDepth);
+        }
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Error(std::string("cannot make the render target of ") + what + " (" + std::to_string(width) +
+                   "x" + std::to_string(height) + ")");
+        return nullptr;
+    }
+    return target;
+}
+
+GlTarget* Upload(const RenderTexture& texture) {
+    if (auto* ready = Current<GlTarget>(texture)) return ready;
+    auto target = MakeTarget(texture.Width(), texture.Height(), texture.AntiAliasing(), texture.DepthBits(),
+                             ("render texture \"" + texture.Name() + "\"").c_str());
+    if (!target) {
+        texture.SetGpu(nullptr);
+        return nullptr;
+    }
+    target->assetVersion = texture.Version();
+    glBindTexture(GL_TEXTURE_2D, target->colorTexture);
+    ApplySampling(texture);
+    GlTarget* ref = target.get();
+    texture.SetGpu(std::move(target));
+    return ref;
+}
+
+GLuint TextureName(const Texture& texture) {
+    if (!ContextCurrent() || texture.Destroyed()) return 0;
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
+        const GlTarget* gpu = Upload(*target);
+        return gpu ? gpu->colorTexture : 0;
+    }
+    const auto& image = static_cast<const Texture2D&>(texture);
+    if (auto* ready = Current<GlTexture>(image)) return ready->texture;
+    GlTexture& gpu = Fresh<GlTexture>(image);
+    glGenTextures(1, &gpu.texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+    ApplySampling(image);
+    return gpu.texture;
+}
+
+}  // namespace engine::gles

@@ -1,0 +1,371 @@
+#include "engine/render/scene_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gles/gl_program.h"
+#include "engine/render/gles/gl_resources.h"
+#include "engine/render/line_ribbon.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_lighting.h"
+
+namespace engine {
+
+using namespace gles;
+
+namespace {
+// Seen where no camera draws, so an empty scene shows a calm sea-coloured background, never garbage.
+constexpr Color FrameBackground{0.025f, 0.1f, 0.16f, 1.0f};
+
+void ApplyBlend(BlendMode blend) {
+    if (blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (blend == BlendMode::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void ApplyCull(CullMode cull) {
+    if (cull == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+}
+
+CullMode CullFor(const Material& material, const ShaderDefinition& definition) {
+    if (!material.HasFloat("_Cull")) return definition.cull;
+    const int value = static_cast<int>(material.GetFloat("_Cull"));
+    return value <= 0 ? CullMode::Off : value == 1 ? CullMode::Front : CullMode::Back;
+}
+}  // namespace
+
+struct SceneRenderer::State {
+    int samples;
+    unsigned generation = 0;
+    bool made = false;
+    std::unique_ptr<GlTarget> frame;
+    ProgramCache programs;
+    GLuint whiteTexture = 0;
+    GLuint instanceBuffer = 0;
+    GLuint lineArray = 0;
+    GLuint lineVertices = 0;
+    GLuint lineIndices = 0;
+    DrawList list;
+    Ribbon ribbon;
+    std::vector<GlVertex> lineScratch;
+    std::vector<Mat4> instances;
+    SceneLighting lighting;
+    unsigned cameraStamp = 0;
+    const Program* boundProgram = nullptr;
+
+    explicit State(int s) : samples(s) {}
+
+    ~State() {
+        if (!made || !ContextCurrent() || generation != ContextGeneration()) {
+            programs.Forget();
+            if (frame) frame->generation = ~0u;  // not of this context: forget without GL calls
+            return;
+        }
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteVertexArrays(1, &lineArray);
+        glDeleteBuffers(1, &lineVertices);
+        glDeleteBuffers(1, &lineIndices);
+    }
+
+    // (Re)makes the renderer's own GL objects for the current context.
+    void Prepare() {
+        if (made && generation == ContextGeneration()) return;
+        programs.Forget();
+        if (frame) frame->generation = ~0u;
+        frame.reset();
+        made = true;
+        generation = ContextGeneration();
+        glGenTextures(1, &whiteTexture);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture);
+        const std::uint8_t white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenBuffers(1, &instanceBuffer);
+        glGenVertexArrays(1, &lineArray);
+        glGenBuffers(1, &lineVertices);
+        glGenBuffers(1, &lineIndices);
+        glBindVertexArray(lineArray);
+        glBindBuffer(GL_ARRAY_BUFFER, lineVertices);
+        BindVertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices);
+        glBindVertexArray(0);
+        glFrontFace(GL_CW);  // left-handed: clockwise as seen is the front
+    }
+
+    void PrepareFrame() {
+        const int w = std::max(Screen::Width(), 1);
+        const int h = std::max(Screen::Height(), 1);
+        if (frame && frame->Usable() && frame->width == w && frame->height == h) return;
+        frame = MakeTarget(w, h, samples, 24, "the frame");
+    }
+
+    void Draw(Scene& scene);
+    void DrawCamera(Scene& scene, Camera& camera);
+    void DrawItems(const Camera& camera, const engine::DrawBatch& batch);
+    void SetMaterialUniforms(const Program& program, const Material& material,
+                             const MaterialPropertyBlock* block);
+    void SetLayerLights(const Program& program, int layer);
+    void SetCameraUniforms(Program& program, const Camera& camera);
+    void DrawLine(const Camera& camera, const LineRenderer& line);
+};
+
+void SceneRenderer::State::Draw(Scene& scene) {
+    Prepare();
+    PrepareFrame();
+    if (!frame) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
+    glViewport(0, 0, frame->width, frame->height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(FrameBackground.r, FrameBackground.g, FrameBackground.b, FrameBackground.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    lighting = GatherLighting(scene);
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::All())
+        if (&camera->GetScene() == &scene && camera->IsActiveAndEnabled() && !camera->DestroyPending())
+            cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* camera : cameras) DrawCamera(scene, *camera);
+
+    // Leave the frame for the interface: its framebuffer bound over the whole screen, plain state.
+    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
+    glViewport(0, 0, frame->width, frame->height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    boundProgram = nullptr;
+}
+
+void SceneRenderer::State::DrawCamera(Scene& scene, Camera& camera) {
+    GlTarget* target = frame.get();
+    if (const auto& texture = camera.TargetTexture()) {
+        if (texture->Destroyed()) return;
+        if (!texture->IsAllocated()) texture->Allocate();
+        target = Upload(*texture);
+        if (!target) return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
+    glViewport(0, 0, target->width, target->height);
+    glDepthMask(GL_TRUE);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        const Color c = camera.BackgroundColor();
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.ClearFlags() == CameraClearFlags::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    ++cameraStamp;
+    BuildDrawList(scene, camera, list);
+    for (const engine::DrawBatch& batch : list.batches) DrawItems(camera, batch);
+    if (target != frame.get()) target->Resolve();
+}
+
+void SceneRenderer::State::SetCameraUniforms(Program& program, const Camera& camera) {
+    if (program.cameraStamp == cameraStamp) return;
+    program.cameraStamp = cameraStamp;
+    const EngineUniforms& u = program.engine;
+    const Mat4 viewProjection = camera.ViewProjectionMatrix();
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    const Vec3 eye = camera.GetTransform().Position();
+    glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
+    glUniform3f(u.mainLightDirection, lighting.mainDirection.x, lighting.mainDirection.y,
+                lighting.mainDirection.z);
+    glUniform3f(u.ambientColor, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);
+    glUniform1f(u.time, Time::TimeSinceStart());
+}
+
+void SceneRenderer::State::SetLayerLights(const Program& program, int layer) {
+    const EngineUniforms& u = program.engine;
+    const Vec3 main = lighting.MainColorFor(layer);
+    glUniform3f(u.mainLightColor, main.x, main.y, main.z);
+    const PointLightData* chosen[SceneLighting::MaxPointLights];
+    const int count = lighting.PointLightsFor(layer, chosen);
+    glUniform1i(u.pointLightCount, count);
+    Vec4 positions[SceneLighting::MaxPointLights];
+    Vec3 colors[SceneLighting::MaxPointLights];
+    for (int i = 0; i < count; ++i) {
+        positions[i] = Vec4(chosen[i]->position, chosen[i]->range);
+        colors[i] = chosen[i]->color;
+    }
+    if (count > 0) {
+        glUniform4fv(u.pointLightPosition, count, &positions[0][0]);
+        glUniform3fv(u.pointLightColor, count, &colors[0][0]);
+    }
+}
+
+void SceneRenderer::State::SetMaterialUniforms(const Program& program, const Material& material,
+                                               const MaterialPropertyBlock* block) {
+    const PropertySet& own = material.Properties();
+    for (const MaterialUniform& uniform : program.uniforms) {
+        switch (uniform.kind) {
+            case UniformKind::Color: {
+                const Color* c = block ? block->FindColor(uniform.name) : nullptr;
+                if (!c) c = own.FindColor(uniform.name);
+                const Color value = c ? *c : PropertySet::DefaultColor;
+                glUniform4f(uniform.location, value.r, value.g, value.b, value.a);
+                break;
+            }
+            case UniformKind::Float:
+            case UniformKind::Int: {
+                const float* f = block ? block->FindFloat(uniform.name) : nullptr;
+                if (!f) f = own.FindFloat(uniform.name);
+                const float value = f ? *f : 0.0f;
+                if (uniform.kind == UniformKind::Float)
+                    glUniform1f(uniform.location, value);
+                else
+                    glUniform1i(uniform.location, static_cast<int>(value));
+                break;
+            }
+            case UniformKind::Texture: {
+                const std::shared_ptr<Texture>* t = block ? block->FindTexture(uniform.name) : nullptr;
+                if (!t || !*t) t = own.FindTexture(uniform.name);
+                GLuint name = t && *t ? TextureName(**t) : 0;
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
+                glBindTexture(GL_TEXTURE_2D, name ? name : whiteTexture);
+                break;
+            }
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBatch& batch) {
+    const DrawItem& first = list.items[static_cast<size_t>(batch.first)];
+    const Material& material = *first.material;
+    const Shader& shader = *material.GetShader();
+    Program* program = programs.Get(shader, material.Keywords(), batch.instanced);
+    if (!program) return;
+    if (boundProgram != program) {
+        glUseProgram(program->id);
+        boundProgram = program;
+    }
+    SetCameraUniforms(*program, camera);
+    SetLayerLights(*program, first.layer);
+    SetMaterialUniforms(*program, material, first.renderer->PropertyBlock());
+    const ShaderDefinition& definition = shader.Definition();
+    ApplyBlend(definition.blend);
+    glDepthMask(definition.depthWrite ? GL_TRUE : GL_FALSE);
+
+    if (!first.mesh) {
+        ApplyCull(CullMode::Off);  // a ribbon's winding depends on the view, so both faces show
+        DrawLine(camera, static_cast<const LineRenderer&>(*first.renderer));
+        return;
+    }
+    ApplyCull(CullFor(material, definition));
+    const GlMesh* gpu = Upload(*first.mesh);
+    const GlMesh::Range& range = gpu->subMeshes[static_cast<size_t>(first.subMesh)];
+    glBindVertexArray(gpu->vertexArray);
+    const auto* offset = reinterpret_cast<const void*>(range.byteOffset);
+    const int triangles = range.count / 3;
+    if (!batch.instanced) {
+        const Mat4& model = first.renderer->GetTransform().LocalToWorld();
+        glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &model[0][0]);
+        glDrawElements(GL_TRIANGLES, range.count, gpu->indexType, offset);
+        RenderStats::Frame().Count(triangles);
+        return;
+    }
+    instances.clear();
+    for (int i = 0; i < batch.count; ++i)
+        instances.push_back(
+            list.items[static_cast<size_t>(batch.first + i)].renderer->GetTransform().LocalToWorld());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Mat4)), instances.data(),
+                 GL_STREAM_DRAW);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(sizeof(Vec4) * column));
+        glVertexAttribDivisor(4 + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, gpu->indexType, offset, batch.count);
+    RenderStats::Frame().Count(triangles * batch.count, true);
+}
+
+void SceneRenderer::State::DrawLine(const Camera& camera, const LineRenderer& line) {
+    ribbon.vertices.clear();
+    ribbon.indices.clear();
+    const Transform& eye = camera.GetTransform();
+    AppendRibbon(line, {eye.Position(), eye.Forward(), camera.Orthographic()}, ribbon);
+    if (ribbon.indices.empty()) return;
+    lineScratch.clear();
+    for (const RibbonVertex& v : ribbon.vertices)
+        lineScratch.push_back({{v.position.x, v.position.y, v.position.z},
+                               {0.0f, 1.0f, 0.0f},
+                               {v.uv.x, v.uv.y},
+                               {v.color.r, v.color.g, v.color.b, v.color.a}});
+    const Mat4 identity(1.0f);
+    glUniformMatrix4fv(boundProgram->engine.model, 1, GL_FALSE, &identity[0][0]);
+    glBindVertexArray(lineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineScratch.size() * sizeof(GlVertex)),
+                 lineScratch.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(ribbon.indices.size() * sizeof(std::uint32_t)),
+                 ribbon.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ribbon.indices.size()), GL_UNSIGNED_INT, nullptr);
+    RenderStats::Frame().Count(static_cast<int>(ribbon.indices.size() / 3));
+}
+
+SceneRenderer::SceneRenderer(int samples) : state(std::make_unique<State>(samples)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(Scene& scene) {
+    RenderStats::Frame() = {};
+    if (!ContextCurrent()) return;
+    state->Draw(scene);
+}
+
+void SceneRenderer::PresentToWindow(int windowWidth, int windowHeight) {
+    GlTarget* frame = state->frame.get();
+    if (!ContextCurrent() || !frame || !frame->Usable()) return;
+    frame->Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool same = windowWidth == frame->width && windowHeight == frame->height;
+    glBlitFramebuffer(0, 0, frame->width, frame->height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image SceneRenderer::ReadFrame() {
+    GlTarget* frame = state->frame.get();
+    if (!ContextCurrent() || !frame || !frame->Usable()) return {};
+    frame->Resolve();
+    Image image{frame->width, frame->height, {}};
+    image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/text/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library created = nullptr;
+        if (FT_Init_FreeType(&created) != 0) Log::Error("cannot start FreeType: fonts will draw nothing");
+        return created;
+    }();
+    return library;
+}
+
+float FromFixed(FT_Pos value) {
+    return static_cast<float>(value) / 64.0f;
+}
+
+}  // namespace
+
+int GlyphPixelSize(float pixels) {
+    if (!(pixels > 0.0f)) return Font::MinPixelSize;
+    return std::clamp(static_cast<int>(std::lround(pixels)), Font::MinPixelSize, Font::MaxPixelSize);
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Log::Error("cannot read the font " + path + ": no such file");
+        return nullptr;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("cannot read the font " + path + ": the file cannot be opened");
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    return FromMemory(std::move(bytes), path);
+}
+
+std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> bytes, const std::string& name) {
+    FT_Library library = Library();
+    FT_Face face = nullptr;
+    if (!library || bytes.empty() ||
+        FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
+        Log::Error("cannot read the font " + name + ": not a font file FreeType understands");
+        return nullptr;
+    }
+    if (!FT_IS_SCALABLE(face)) {
+        FT_Done_Face(face);
+        Log::Error("cannot read the font " + name + ": it has no scalable outlines");
+        return nullptr;
+    }
+    return std::shared_ptr<Font>(new Font(face, std::move(bytes), name, GlyphAtlas::Shared()));
+}
+
+Font::Font(FT_FaceRec_* ftFace, std::vector<unsigned char> data, std::string fontName, GlyphAtlas& glyphAtlas)
+    : face(ftFace),
+      bytes(std::move(data)),
+      name(std::move(fontName)),
+      atlas(glyphAtlas),
+      atlasGeneration(glyphAtlas.Generation()) {}
+
+Font::~Font() {
+    FT_Done_Face(face);
+}
+
+bool Font::HasGlyph(char32_t codepoint) const {
+    return FT_Get_Char_Index(face, codepoint) != 0;
+}
+
+void Font::SelectSize(int pixelSize) {
+    if (pixelSize == selectedSize) return;
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    selectedSize = pixelSize;
+}
+
+FontMetrics Font::Metrics(int pixelSize) {
+    SelectSize(std::clamp(pixelSize, MinPixelSize, MaxPixelSize));
+    const FT_Size_Metrics& m = face->size->metrics;
+    return {FromFixed(m.ascender), -FromFixed(m.descender), FromFixed(m.height)};
+}
+
+float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
+    if (!FT_HAS_KERNING(face)) return 0.0f;
+    SelectSize(std::clamp(pixelSize, MinPixelSize, MaxPixelSize));
+    FT_Vector delta{0, 0};
+    FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
+                   &delta);
+    return FromFixed(delta.x);
+}
+
+Glyph Font::Rasterise(char32_t codepoint) {
+    Glyph glyph;
+    // Light hinting keeps the shapes true to the design and only snaps heights, which reads best for
+    // Hangul at small sizes.
+    if (FT_Load_Char(face, codepoint, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return glyph;
+    const FT_GlyphSlot slot = face->glyph;
+    glyph.advance = std::round(FromFixed(slot->advance.x));
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(slot->bitmap.width);
+    glyph.height = static_cast<int>(slot->bitmap.rows);
+    if (glyph.width == 0 || glyph.height == 0) return glyph;
+    auto region = atlas.Allocate(glyph.width, glyph.height);
+    if (!region) {
+        // Full: start over. Labels laid out with the old glyphs notice the new generation and redo
+        // their layout, so only glyphs in use come back.
+        atlas.Clear();
+        glyphs.clear();
+        atlasGeneration = atlas.Generation();
+        region = atlas.Allocate(glyph.width, glyph.height);
+        if (!region) return glyph;
+    }
+    glyph.region = *region;
+    atlas.Write(glyph.region, slot->bitmap.buffer, slot->bitmap.pitch);
+    return glyph;
+}
+
+const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
+    if (atlasGeneration != atlas.Generation()) {
+        glyphs.clear();
+        atlasGeneration = atlas.Generation();
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
+    if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    SelectSize(pixelSize);
+    Glyph glyph = Rasterise(codepoint);
+    return glyphs.emplace(key, glyph).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/text/rich_text.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+std::optional<int> HexDigit(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a' + 10);
+    if (c >= U'A' && c <= U'F') return static_cast<int>(c - U'A' + 10);
+    return std::nullopt;
+}
+
+std::optional<Color> ParseHexColor(std::u32string_view value) {
+    if (value.size() >= 2 && value.front() == U'"' && value.back() == U'"')
+        value = value.substr(1, value.size() - 2);
+    if (value.empty() || value.front() != U'#') return std::nullopt;
+    value.remove_prefix(1);
+    if (value.size() != 6 && value.size() != 8) return std::nullopt;
+    int bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < value.size(); i += 2) {
+        auto high = HexDigit(value[i]);
+        auto low = HexDigit(value[i + 1]);
+        if (!high || !low) return std::nullopt;
+        bytes[i / 2] = *high * 16 + *low;
+    }
+    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+std::optional<float> ParsePoints(std::u32string_view value) {
+    std::string ascii;
+    for (char32_t c : value) {
+        if (c > 0x7F) return std::nullopt;
+        ascii.push_back(static_cast<char>(c));
+    }
+    float points = 0.0f;
+    const char* end = ascii.data() + ascii.size();
+    auto [ptr, ec] = std::from_chars(ascii.data(), end, points);
+    if (ec != std::errc() || ptr != end || !(points > 0.0f)) return std::nullopt;
+    return points;
+}
+
+struct Styles {
+    std::vector<float> points;
+    std::vector<Color> colors;
+};
+
+// Applies the tag in body (the text between '<' and '>'); false when it is not one of ours.
+bool ApplyTag(std::u32string_view body, Styles& styles, Color baseColor) {
+    constexpr std::u32string_view colorOpen = U"color=";
+    constexpr std::u32string_view sizeOpen = U"size=";
+    if (body == U"/color") {
+        if (styles.colors.size() > 1) styles.colors.pop_back();
+        return true;
+    }
+    if (body == U"/size") {
+        if (styles.points.size() > 1) styles.points.pop_back();
+        return true;
+    }
+    if (body.starts_with(colorOpen)) {
+        auto color = ParseHexColor(body.substr(colorOpen.size()));
+        if (!color) return false;
+        styles.colors.push_back(color->WithAlpha(color->a * baseColor.a));
+        return true;
+    }
+    if (body.starts_with(sizeOpen)) {
+        auto points = ParsePoints(body.substr(sizeOpen.size()));
+        if (!points) return false;
+        styles.points.push_back(*points);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<StyledChar> ParseRichText(std::string_view utf8, float basePoints, Color baseColor,
+                                      bool richText) {
+    const std::u32string text = DecodeUtf8(utf8);
+    Styles styles{{basePoints}, {baseColor}};
+    std::vector<StyledChar> out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (richText && text[i] == U'<') {
+            const size_t close = text.find(U'>', i + 1);
+            if (close != std::u32string::npos &&
+                ApplyTag(std::u32string_view(text).substr(i + 1, close - i - 1), styles, baseColor)) {
+                i = close;
+                continue;
+            }
+        }
+        out.push_back({text[i], styles.points.back(), styles.colors.back()});
+    }
+    return out;
+}
+
+}  // namespace engine

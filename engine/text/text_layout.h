@@ -1,0 +1,80 @@
+#pragma once
+// Lays styled characters out in a box, in pixels: line breaks, word wrapping (Korean may break
+// between syllables), alignment and overflow. Glyph positions are whole pixels so that text drawn
+// at its rasterised size lands exactly on the screen's pixel grid.
+#include <string>
+#include <vector>
+
+#include "engine/text/font.h"
+#include "engine/text/rich_text.h"
+
+namespace engine {
+
+enum class HorizontalAlignment { Left, Center, Right };
+// Middle centres the lines' full height (ascenders to descenders); Midline centres the ink of the
+// glyphs actually shown, which sits visibly centred whatever the letters are.
+enum class VerticalAlignment { Top, Middle, Bottom, Midline };
+
+struct TextAlignment {
+    HorizontalAlignment horizontal = HorizontalAlignment::Center;
+    VerticalAlignment vertical = VerticalAlignment::Middle;
+
+    static constexpr TextAlignment TopLeft() { return {HorizontalAlignment::Left, VerticalAlignment::Top}; }
+    static constexpr TextAlignment TopCenter() {
+        return {HorizontalAlignment::Center, VerticalAlignment::Top};
+    }
+    static constexpr TextAlignment MiddleLeft() {
+        return {HorizontalAlignment::Left, VerticalAlignment::Middle};
+    }
+    static constexpr TextAlignment Center() {
+        return {HorizontalAlignment::Center, VerticalAlignment::Middle};
+    }
+    static constexpr TextAlignment MiddleRight() {
+        return {HorizontalAlignment::Right, VerticalAlignment::Middle};
+    }
+    static constexpr TextAlignment MidlineLeft() {
+        return {HorizontalAlignment::Left, VerticalAlignment::Midline};
+    }
+    static constexpr TextAlignment BottomCenter() {
+        return {HorizontalAlignment::Center, VerticalAlignment::Bottom};
+    }
+    friend constexpr bool operator==(TextAlignment, TextAlignment) = default;
+};
+
+enum class TextOverflow {
+    Overflow,  // every line is shown, spilling out of the box
+    Ellipsis,  // lines that do not fit are dropped and the last shown line ends in "…"
+    Truncate   // lines that do not fit are dropped
+};
+
+struct TextLayoutSettings {
+    float pixelsPerPoint = 1.0f;
+    float boxWidth = 0.0f;  // pixels
+    float boxHeight = 0.0f;
+    TextAlignment alignment;
+    bool wordWrap = true;
+    TextOverflow overflow = TextOverflow::Ellipsis;
+};
+
+struct PlacedGlyph {
+    char32_t codepoint = 0;
+    // Top-left of the bitmap in pixels from the box's top-left corner, y growing downward.
+    float x = 0.0f;
+    float y = 0.0f;
+    int width = 0;
+    int height = 0;
+    AtlasRegion region;
+    Color color;
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;    // the visible bitmaps; blanks such as spaces have none
+    std::vector<std::u32string> lines;  // the characters shown on each line, an ellipsis included
+    bool truncated = false;             // some of the text did not fit and is not shown
+    float width = 0.0f;                 // widest shown line, pixels
+    float height = 0.0f;                // first line's top to last line's bottom, pixels
+};
+
+TextLayout LayoutText(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings);
+
+}  // namespace engine

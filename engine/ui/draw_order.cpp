@@ -1,0 +1,47 @@
+#include "engine/ui/draw_order.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+void Visit(const SceneObject& object, const LayoutRect::Resolved& parentLayout,
+           const GroupEffect& parentGroups, std::vector<DrawnGraphic>& out) {
+    if (!object.ActiveSelf() || object.DestroyPending()) return;
+    const auto* rect = object.GetComponent<LayoutRect>();
+    const LayoutRect::Resolved layout = rect ? rect->ResolveIn(parentLayout) : parentLayout;
+    const GroupEffect groups = CombineGroups(parentGroups, object);
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->Enabled() && !graphic->DestroyPending())
+            out.push_back({graphic, layout, groups});
+    }
+    for (const Transform* child : object.GetTransform().Children())
+        Visit(child->Object(), layout, groups, out);
+}
+
+bool UnderAnotherCanvas(const Canvas& canvas) {
+    for (const Transform* t = canvas.GetTransform().Parent(); t; t = t->Parent())
+        if (t->Object().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+void CollectDrawOrder(const Scene& scene, std::vector<DrawnGraphic>& out) {
+    out.clear();
+    std::vector<Canvas*> canvases = scene.FindComponents<Canvas>();
+    std::erase_if(canvases, [](const Canvas* c) { return !c->Enabled() || UnderAnotherCanvas(*c); });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (const Canvas* canvas : canvases) {
+        const SceneObject& root = canvas->Object();
+        const Transform* above = root.GetTransform().Parent();
+        Visit(root, canvas->RootLayout(), above ? EffectiveGroups(above->Object()) : GroupEffect{}, out);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    rect = Object().GetComponent<LayoutRect>();
+    if (!rect) rect = &Object().AddComponent<LayoutRect>();
+}
+
+void Graphic::SetColor(Color value) {
+    if (value == color) return;
+    color = value;
+    dirty = true;
+}
+
+const VertexList& Graphic::MeshFor(const LayoutRect::Resolved& layout) {
+    if (dirty || layout.rect.Size() != built.rect.Size() || layout.rect.Min() != built.rect.Min() ||
+        MeshOutdated(layout)) {
+        built = layout;
+        mesh.Clear();
+        OnPopulateMesh(mesh);
+        dirty = false;
+        ++rebuilds;
+    }
+    return mesh;
+}
+
+void Graphic::OnPopulateMesh(VertexList& out) {
+    const UnitRect r = built.rect;
+    const auto c = color.ToBytes();
+    out.AddQuad({{r.x, r.y}, c, {0.0f, 0.0f}}, {{r.x + r.width, r.y}, c, {1.0f, 0.0f}},
+                {{r.x + r.width, r.y + r.height}, c, {1.0f, 1.0f}}, {{r.x, r.y + r.height}, c, {0.0f, 1.0f}});
+}
+
+}  // namespace engine

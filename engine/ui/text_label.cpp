@@ -1,0 +1,94 @@
+#include "engine/ui/text_label.h"
+
+#include <cmath>
+
+namespace engine {
+
+TextLabel::TextLabel() {
+    SetRaycastTarget(false);
+}
+
+template <class T>
+void TextLabel::Assign(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    SetVerticesDirty();
+}
+
+void TextLabel::SetFont(std::shared_ptr<Font> value) {
+    Assign(font, std::move(value));
+}
+void TextLabel::SetText(std::string value) {
+    Assign(text, std::move(value));
+}
+void TextLabel::SetFontSize(float points) {
+    Assign(fontSize, points);
+}
+void TextLabel::SetAlignment(TextAlignment value) {
+    Assign(alignment, value);
+}
+void TextLabel::SetWordWrap(bool value) {
+    Assign(wordWrap, value);
+}
+void TextLabel::SetOverflow(TextOverflow value) {
+    Assign(overflow, value);
+}
+void TextLabel::SetRichText(bool value) {
+    Assign(richText, value);
+}
+
+const TextLayout& TextLabel::Layout() {
+    Vertices();
+    return layout;
+}
+
+bool TextLabel::MeshOutdated(const LayoutRect::Resolved& resolved) const {
+    if (!font) return false;
+    const GlyphAtlas& atlas = font->Atlas();
+    return resolved.placement.scale != builtScale || atlas.Generation() != builtGeneration ||
+           atlas.Height() != builtAtlasHeight;
+}
+
+void TextLabel::OnPopulateMesh(VertexList& mesh) {
+    const LayoutRect::Resolved& resolved = BuiltLayout();
+    builtScale = resolved.placement.scale;
+    layout = {};
+    if (!font || text.empty()) return;
+    GlyphAtlas& atlas = font->Atlas();
+    // Glyphs are rasterised for the vertical scale; a squashed label squashes its glyphs.
+    const Vec2 scale = glm::abs(resolved.placement.scale);
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    const UnitRect r = resolved.rect;
+    TextLayoutSettings settings;
+    settings.pixelsPerPoint = scale.y;
+    settings.boxWidth = r.width * scale.x;
+    settings.boxHeight = r.height * scale.y;
+    settings.alignment = alignment;
+    settings.wordWrap = wordWrap;
+    settings.overflow = overflow;
+    const auto styled = ParseRichText(text, fontSize, GetColor(), richText);
+    const unsigned generation = atlas.Generation();
+    layout = LayoutText(*font, styled, settings);
+    // The atlas filled up and started over during the layout: the first glyphs are gone, lay out again.
+    if (atlas.Generation() != generation) layout = LayoutText(*font, styled, settings);
+    builtGeneration = atlas.Generation();
+    builtAtlasHeight = atlas.Height();
+
+    // The box's top-left corner on whole pixels from the pivot; the batch puts the pivot on a whole
+    // pixel, so every glyph lands on the pixel grid.
+    const Vec2 corner(std::round(r.x * scale.x), std::round((r.y + r.height) * scale.y));
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const float x0 = (corner.x + g.x) / scale.x;
+        const float x1 = (corner.x + g.x + static_cast<float>(g.width)) / scale.x;
+        const float y0 = (corner.y - g.y) / scale.y;
+        const float y1 = (corner.y - g.y - static_cast<float>(g.height)) / scale.y;
+        const Vec2 uv0 = atlas.Uv(static_cast<float>(g.region.x), static_cast<float>(g.region.y));
+        const Vec2 uv1 = atlas.Uv(static_cast<float>(g.region.x + g.region.width),
+                                  static_cast<float>(g.region.y + g.region.height));
+        const auto c = g.color.ToBytes();
+        mesh.AddQuad({{x0, y1}, c, {uv0.x, uv1.y}}, {{x1, y1}, c, {uv1.x, uv1.y}},
+                     {{x1, y0}, c, {uv1.x, uv0.y}}, {{x0, y0}, c, {uv0.x, uv0.y}});
+    }
+}
+
+}  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A battle object carrying the combat effects, and a battle camera, on the headless driver: what the
 // controller's start-up gives the effects, with plain unlit materials standing in for the catalogue's.
+#include <functional>
 #include <memory>
 
 #include "effects/naval_combat_effects.h"
@@ -44,12 +45,19 @@ inline EffectsCatalogue EffectsContent() {
 
 class EffectsScene {
 public:
-    explicit EffectsScene(EffectsCatalogue catalogue = EffectsContent())
-        : content(std::move(catalogue)), driver([this](engine::Scene& scene) { Build(scene); }) {
+    using Dressing = std::function<void(engine::Scene&)>;
+
+    // The dressing adds what a test wants around the effects (a sea, a sun) before they are built.
+    explicit EffectsScene(EffectsCatalogue catalogue = EffectsContent(), int width = 1600, int height = 900,
+                          Dressing dressing = {})
+        : content(std::move(catalogue)),
+          dress(std::move(dressing)),
+          driver([this](engine::Scene& scene) { Build(scene); }, width, height) {
         driver.Step();
     }
 
     EffectsCatalogue content;
+    Dressing dress;
     engine::HeadlessDriver driver;
     engine::Camera* camera = nullptr;
     NavalCombatEffects* effects = nullptr;
@@ -61,6 +69,7 @@ public:
 
 private:
     void Build(engine::Scene& scene) {
+        if (dress) dress(scene);
         engine::SceneObject& cameraObject = scene.CreateObject("Naval Camera");
         camera = &cameraObject.AddComponent<engine::Camera>();
         cameraObject.GetTransform().SetPositionAndRotation(-BattleCameraLook,

@@ -1,0 +1,27 @@
+#pragma once
+// Collects the files of the pack in memory, then writes them: each through a temporary name and a
+// rename, so a reader never meets a half-written file, and catalogue.json last, so a folder whose
+// catalogue is present holds every file the catalogue names.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Korvane::Bootstrap {
+
+class PackFiles {
+public:
+    // Returns `path` (relative to the pack folder, '/'-separated), for the catalogue to name.
+    std::string Add(std::string path, std::string bytes);
+    void WriteAll(const std::filesystem::path& folder, const std::string& catalogue) const;
+
+private:
+    struct File {
+        std::string path;
+        std::string bytes;
+    };
+    std::vector<File> files;
+};
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace Korvane::Bootstrap

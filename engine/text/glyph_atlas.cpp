@@ -22,7 +22,12 @@ void GlyphAtlas::Reset() {
     shelfX = WhiteBlock + 1;
     shelfY = 0;
     shelfHeight = WhiteBlock;
-    ++revision;
+    MarkRowsDirty(0, height);
+}
+
+void GlyphAtlas::MarkRowsDirty(int first, int end) {
+    dirtyFirst = dirtyFirst == dirtyEnd ? first : std::min(dirtyFirst, first);
+    dirtyEnd = std::max(dirtyEnd, end);
 }
 
 void GlyphAtlas::Clear() {
@@ -48,7 +53,7 @@ std::optional<AtlasRegion> GlyphAtlas::Allocate(int w, int h) {
         while (shelfY + paddedH > height) height *= 2;
         // Rows are stored top first, so growing keeps every placed glyph where it was.
         pixels.resize(static_cast<size_t>(Width) * height, 0);
-        ++revision;
+        MarkRowsDirty(0, height);
     }
     const AtlasRegion region{shelfX, shelfY, w, h};
     shelfX += paddedW;
@@ -60,7 +65,7 @@ void GlyphAtlas::Write(const AtlasRegion& region, const std::uint8_t* source, in
     for (int row = 0; row < region.height; ++row)
         std::memcpy(&pixels[static_cast<size_t>(region.y + row) * Width + region.x], source + row * pitch,
                     static_cast<size_t>(region.width));
-    ++revision;
+    MarkRowsDirty(region.y, region.y + region.height);
 }
 
 }  // namespace engine

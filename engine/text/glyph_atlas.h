@@ -45,8 +45,11 @@ public:
 
     // Increments whenever placed glyphs become invalid (Clear).
     unsigned Generation() const { return generation; }
-    // Increments whenever a texture made from the atlas is out of date (new pixels, new size).
-    unsigned Revision() const { return revision; }
+    // Rows changed since the last MarkUploaded, [first, end); none when first == end. A texture of
+    // another height than the atlas needs a whole upload.
+    int DirtyFirstRow() const { return dirtyFirst; }
+    int DirtyEndRow() const { return dirtyEnd; }
+    void MarkUploaded() { dirtyFirst = dirtyEnd = 0; }
     // Texture coordinate inside the solid block, for graphics that draw with no texture of their own.
     Vec2 WhiteUv() const;
     // Texture coordinates of a pixel position, origin at the top-left as the bitmap rows are stored.
@@ -54,6 +57,7 @@ public:
 
 private:
     void Reset();
+    void MarkRowsDirty(int first, int end);
 
     std::vector<std::uint8_t> pixels;
     int height = InitialHeight;
@@ -62,7 +66,8 @@ private:
     int shelfY = 0;
     int shelfHeight = 0;
     unsigned generation = 0;
-    unsigned revision = 0;
+    int dirtyFirst = 0;
+    int dirtyEnd = 0;
 };
 
 }  // namespace engine

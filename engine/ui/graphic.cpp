@@ -30,8 +30,8 @@ const VertexList& Graphic::MeshFor(const LayoutRect::Resolved& layout) {
 void Graphic::OnPopulateMesh(VertexList& out) {
     const UnitRect r = built.rect;
     const auto c = color.ToBytes();
-    out.AddQuad({{r.x, r.y}, c, {0.0f, 0.0f}}, {{r.x + r.width, r.y}, c, {1.0f, 0.0f}},
-                {{r.x + r.width, r.y + r.height}, c, {1.0f, 1.0f}}, {{r.x, r.y + r.height}, c, {0.0f, 1.0f}});
+    out.AddQuad({r.Min(), c, {}}, {{r.x + r.width, r.y}, c, {}}, {r.Max(), c, {}},
+                {{r.x, r.y + r.height}, c, {}});
 }
 
 }  // namespace engine

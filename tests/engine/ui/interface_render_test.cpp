@@ -128,4 +128,23 @@ TEST_F(InterfaceRender, PanelWithAKoreanLabelAButtonAndATextureImageDrawsOverThe
     EXPECT_EQ(overlay.LastBatch().DrawCalls().size(), 3u);
 }
 
+TEST_F(InterfaceRender, ATextureImageShowsWhatACameraDrewIntoARenderTexture) {
+    constexpr Rgb Portrait{200, 40, 160};
+    const Image frame = DrawInterface("interface_render_texture", [](Scene& scene) {
+        FrontCamera(scene).SetBackgroundColor(ToColor(Sea));
+        auto& studio = scene.CreateObject("Portrait Studio").AddComponent<Camera>();
+        auto target = RenderTexture::Create(64, 64);
+        studio.SetTargetTexture(target);
+        studio.SetBackgroundColor(ToColor(Portrait));
+        studio.SetDepth(-1.0f);
+        SceneObject& root = scene.CreateObject("Canvas");
+        root.AddComponent<Canvas>();
+        Add<TextureImage>(scene, "Commander image", root.GetTransform(), {0, 0}, {318, 380})
+            .SetTexture(target);
+    });
+    if (frame.Empty()) GTEST_SKIP() << "no offscreen GL context";
+    EXPECT_TRUE(Near(RgbAt(frame, 480, 270), Portrait));
+    EXPECT_TRUE(Near(RgbAt(frame, 480 + 100, 270), Sea));  // 318 units are 191 pixels: this is beside it
+}
+
 }  // namespace

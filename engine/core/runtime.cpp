@@ -35,13 +35,14 @@ void Runtime::RunFrame(float unscaledDeltaSeconds) {
     if (!built) Build();
     Time::Advance(unscaledDeltaSeconds);
     Input::BeginFrame();
-    for (FrameSystem* system : systems) system->RouteEvents(*scene);
+    // By index: a handler may create a component that registers a new system mid-walk.
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->RouteEvents(*scene);
     scene->StartPending();
     scene->UpdateBehaviours();
     scene->LateUpdateBehaviours();
     scene->ProcessDestroys();
     if (reloadPending) ReloadNow();
-    for (FrameSystem* system : systems) system->Render(*scene);
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->Render(*scene);
 }
 
 void Runtime::ApplicationPause(bool paused) {

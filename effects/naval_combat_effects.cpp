@@ -103,14 +103,13 @@ std::shared_ptr<engine::Mesh> MakeSoftQuad() {
 }
 }  // namespace
 
-void NavalCombatEffects::Build(std::shared_ptr<engine::Material> glowMaterial,
-                               std::shared_ptr<engine::Material> flareMaterial, engine::Camera* camera) {
+void NavalCombatEffects::Initialize(const NavalContent& content, engine::Camera* camera) {
     if (initialized) return;
     initialized = true;
     view = camera;
     quad = MakeSoftQuad();
     for (RingFx& ring : rings) {
-        engine::LineRenderer& line = MakeLine("Pooled shock ring", glowMaterial, RingPoints);
+        engine::LineRenderer& line = MakeLine("Pooled shock ring", content.glow, RingPoints);
         // The line is the unit circle in the object's plane; the object's scale is the ring's radius.
         line.SetUseWorldSpace(false);
         line.SetLoop(true);
@@ -122,11 +121,11 @@ void NavalCombatEffects::Build(std::shared_ptr<engine::Material> glowMaterial,
         ring.line = &line;
     }
     for (FlareFx& flare : flares) {
-        engine::MeshRenderer& renderer = MakeQuad("Pooled blast flash", flareMaterial);
+        engine::MeshRenderer& renderer = MakeQuad("Pooled blast flash", content.flare);
         flare.root = &renderer.GetTransform();
         flare.renderer = &renderer;
     }
-    for (BoltFx& bolt : bolts) bolt.line = &MakeLine("Pooled chain lightning", glowMaterial, BoltPoints);
+    for (BoltFx& bolt : bolts) bolt.line = &MakeLine("Pooled chain lightning", content.glow, BoltPoints);
     smokeMaterial = engine::Material::Create(SmokeShader(), "Powder smoke and spray");
     // The quads turn with the camera and so show it their back face.
     smokeMaterial->SetFloat("_Cull", 0.0f);

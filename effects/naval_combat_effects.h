@@ -17,6 +17,7 @@
 #include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "rules/naval_content.h"
 
 namespace Korvane {
 
@@ -57,10 +58,7 @@ public:
 
     // Builds every pool entry, inactive, with the catalogue's glow (rings, bolts) and flare (flashes)
     // materials. Called once, before any emitter; emitters and Tick do nothing until then.
-    template <class Catalogue>
-    void Initialize(const Catalogue& content, engine::Camera* camera) {
-        Build(content.glow, content.flare, camera);
-    }
+    void Initialize(const NavalContent& content, engine::Camera* camera);
 
     void Ring(engine::Vec3 center, engine::Color tint, float from, float to, float duration);
     void Flash(engine::Vec3 point, engine::Color tint, float size, float duration);
@@ -77,8 +75,6 @@ protected:
 private:
     friend struct NavalCombatEffectsTestAccess;
 
-    void Build(std::shared_ptr<engine::Material> glowMaterial,
-               std::shared_ptr<engine::Material> flareMaterial, engine::Camera* camera);
     void Puff(engine::Vec3 point, engine::Vec3 velocity, engine::Color tint, float size, float duration,
               float stretch);
     engine::LineRenderer& MakeLine(std::string name, std::shared_ptr<engine::Material> material, int count);

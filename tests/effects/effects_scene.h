@@ -25,14 +25,8 @@ struct NavalCombatEffectsTestAccess {
 // The battle camera's view: looking along (-17, -25, 26) from that far behind its target.
 inline const engine::Vec3 BattleCameraLook{-17.0f, -25.0f, 26.0f};
 
-// The two catalogue materials the effects draw with.
-struct EffectsCatalogue {
-    std::shared_ptr<engine::Material> glow;
-    std::shared_ptr<engine::Material> flare;
-};
-
-inline EffectsCatalogue EffectsContent() {
-    EffectsCatalogue content;
+inline NavalContent EffectsContent() {
+    NavalContent content;
     content.glow =
         engine::Material::Create(engine::Shader::Find(engine::EngineShaders::UnlitAdditive), "Glow");
     content.flare =
@@ -48,7 +42,7 @@ public:
     using Dressing = std::function<void(engine::Scene&)>;
 
     // The dressing adds what a test wants around the effects (a sea, a sun) before they are built.
-    explicit EffectsScene(EffectsCatalogue catalogue = EffectsContent(), int width = 1600, int height = 900,
+    explicit EffectsScene(NavalContent catalogue = EffectsContent(), int width = 1600, int height = 900,
                           Dressing dressing = {})
         : content(std::move(catalogue)),
           dress(std::move(dressing)),
@@ -56,7 +50,7 @@ public:
         driver.Step();
     }
 
-    EffectsCatalogue content;
+    NavalContent content;
     Dressing dress;
     engine::HeadlessDriver driver;
     engine::Camera* camera = nullptr;

@@ -70,7 +70,7 @@ TEST(CombatEffectsRender, EachEffectReadsAsWhatItIsOverTheSea) {
     engine::OffscreenGraphics graphics(Width, Height);
     ASSERT_TRUE(graphics.Ready());
     RegisterPowderSmokeShader();
-    EffectsCatalogue content = EffectsContent();
+    NavalContent content = EffectsContent();
     content.flare = SoftDiscFlare();
     EffectsScene scene(content, Width, Height, [](engine::Scene& world) {
         engine::SceneObject& sea = engine::Primitives::CreateCube(world, "South Coast Ocean");

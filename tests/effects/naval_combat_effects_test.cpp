@@ -442,7 +442,7 @@ TEST(CombatEffectsLifetime, EmittersAndTickBeforeInitializeDoNothing) {
 // A battle per scene: reloading must not leave the quad mesh or the smoke material of the old scene.
 TEST(CombatEffectsLifetime, EveryReloadFreesTheQuadAndTheSmokeMaterialOfTheOldScene) {
     RegisterPowderSmokeShader();
-    const EffectsCatalogue content = EffectsContent();
+    const NavalContent content = EffectsContent();
     const int meshesBefore = engine::Mesh::LiveCount();
     const int materialsBefore = engine::Material::LiveCount();
     engine::HeadlessDriver driver([&](engine::Scene& scene) {

@@ -6,6 +6,7 @@
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/desktop_loop.h"
 #include "engine/platform/sdl/sdl_audio.h"
+#include "engine/render/scene_renderer.h"
 
 namespace {
 constexpr engine::FlagSpec Flags[] = {
@@ -43,11 +44,18 @@ int main(int argc, char** argv) {
         engine::HeadlessDriver driver(builder);
         for (int i = 0; frames <= 0 || i < frames; ++i) driver.Step();
         driver.ApplicationQuit();
+        if (flags->Has("screenshot"))
+            std::fprintf(stderr, "korvane: --screenshot needs a window; none written\n");
         return 0;
     }
     engine::Audio::Install(engine::OpenSdlAudio());  // without a device: one warning, no sound
+    // The renderer outlives the runtime and is its first drawing system, so the interface draws over it.
+    engine::SceneRenderer renderer;
     engine::Runtime runtime(builder);
+    runtime.AddSystem(renderer);
     engine::DesktopOptions options;
+    options.renderer = &renderer;
+    options.screenshot = flags->Text("screenshot");
     if (auto size = flags->Size("window")) std::tie(options.width, options.height) = *size;
     options.fullscreen = flags->Has("fullscreen");
     options.maxFrames = frames;

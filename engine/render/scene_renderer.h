@@ -24,7 +24,8 @@ public:
 
     // Copies the finished frame to the window's framebuffer, scaled to its drawable size.
     void PresentToWindow(int windowWidth, int windowHeight);
-    // The finished frame's pixels (empty before the first frame or without a context).
+    // The finished frame's pixels, opaque as the window shows them (empty before the first frame or
+    // without a context).
     Image ReadFrame();
 
     const RenderStats& LastFrame() const { return RenderStats::Frame(); }

@@ -7,10 +7,13 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets/png.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/gles/gl_context.h"
+#include "engine/render/scene_renderer.h"
 
 namespace engine {
 namespace {
@@ -49,20 +52,13 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        // The renderer draws into its own multisampled frame and copies it here, so the window needs
+        // neither depth nor samples of its own.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
-        if (!window) {
-            // Some drivers offer no multisampled configuration: try again without it.
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-            window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, flags);
-        }
         if (!window) {
             Log::Error(std::string("cannot open the window: ") + SDL_GetError());
             return false;
@@ -72,13 +68,17 @@ public:
             Log::Error(std::string("cannot create an OpenGL ES 3 context: ") + SDL_GetError());
             return false;
         }
+        gles::ContextCreated();
         SDL_GL_SetSwapInterval(0);  // pacing is ours, at the game's target rate
         RefreshSize();
         return true;
     }
 
     ~Window() {
-        if (context) SDL_GL_DeleteContext(context);
+        if (context) {
+            gles::ContextDestroyed();
+            SDL_GL_DeleteContext(context);
+        }
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -123,6 +123,16 @@ private:
     std::map<SDL_FingerID, int> ids;
 };
 
+void WriteScreenshot(const DesktopOptions& options) {
+    if (options.screenshot.empty()) return;
+    if (!options.renderer) {
+        Log::Error("cannot write the screenshot " + options.screenshot + ": nothing draws the frame");
+        return;
+    }
+    if (WritePng(options.screenshot, options.renderer->ReadFrame()))
+        Log::Info("wrote the last frame to " + options.screenshot);
+}
+
 }  // namespace
 
 int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
@@ -138,6 +148,7 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
             switch (event.type) {
                 case SDL_QUIT:
                     runtime.ApplicationQuit();
+                    WriteScreenshot(options);
                     return 0;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
@@ -190,10 +201,13 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
         const float seconds =
             static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
         last = now;
-        // Cameras draw over this; a scene without one still shows a calm background, not garbage.
-        glClearColor(0.025f, 0.1f, 0.16f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!options.renderer) {
+            // Nothing draws a frame: still show a calm background, not garbage.
+            glClearColor(0.025f, 0.1f, 0.16f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         runtime.RunFrame(seconds);
+        if (options.renderer) options.renderer->PresentToWindow(Screen::Width(), Screen::Height());
         window.Present();
 
         // Sleep away what is left of the frame at the target rate (60 when the game asks for none).
@@ -204,6 +218,7 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
     runtime.ApplicationQuit();
+    WriteScreenshot(options);
     return 0;
 }
 

@@ -7,12 +7,18 @@
 
 namespace engine {
 
+class SceneRenderer;
+
 struct DesktopOptions {
     int width = 1600;
     int height = 900;
     bool fullscreen = false;
     int maxFrames = 0;  // 0: run until the window closes; otherwise end as a quit after this many
     std::string title = "Korvane";
+    // The renderer registered with the runtime; it draws the frame that the window then shows.
+    SceneRenderer* renderer = nullptr;
+    // When set, the last frame is written there as PNG when the loop ends.
+    std::string screenshot;
 };
 
 // Runs until the window is closed or maxFrames have run; returns the process exit code.

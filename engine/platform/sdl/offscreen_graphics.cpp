@@ -14,7 +14,7 @@
 
 namespace engine {
 
-OffscreenGraphics::OffscreenGraphics(int width, int height) : renderer(4) {
+OffscreenGraphics::OffscreenGraphics(int width, int height, int samples) : renderer(samples) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("cannot start the offscreen video driver: ") + SDL_GetError());

@@ -17,9 +17,10 @@ namespace engine {
 
 class RenderTexture;
 
+// One at a time: destroy the last before making the next.
 class OffscreenGraphics {
 public:
-    OffscreenGraphics(int width, int height);
+    OffscreenGraphics(int width, int height, int samples = 4);
     ~OffscreenGraphics();
     OffscreenGraphics(const OffscreenGraphics&) = delete;
     OffscreenGraphics& operator=(const OffscreenGraphics&) = delete;

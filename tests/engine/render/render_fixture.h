@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/offscreen_graphics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine::testing {
 
@@ -17,12 +18,15 @@ struct Rgb {
 };
 
 class RenderTest : public ::testing::Test {
-protected:
+public:
     static constexpr int Width = 160;
     static constexpr int Height = 120;
 
     // Builds the scene, draws `frames` frames and returns the last one, written to <name>.png.
+protected:
     Image Draw(const std::string& name, const std::function<void(Scene&)>& build, int frames = 1) {
+        driver.reset();  // one GL context at a time: the old one goes first
+        graphics.reset();
         graphics = std::make_unique<OffscreenGraphics>(Width, Height);
         if (!graphics->Ready()) return {};
         driver = std::make_unique<HeadlessDriver>(build, Width, Height);
@@ -33,6 +37,7 @@ protected:
         return frame;
     }
 
+public:
     // An orthographic main camera at z = −10 looking along +z, 10 units tall, clearing to black.
     static Camera& FrontCamera(Scene& scene, float size = 5.0f) {
         SceneObject& object = scene.CreateObject("Main Camera");
@@ -49,6 +54,31 @@ protected:
         auto material = Material::Create(Shader::Find(shader));
         material->SetColor("_BaseColor", color);
         return material;
+    }
+
+    // A unit quad in the xy plane with uv (0, 0) at its bottom-left, facing −z (toward the front camera) or,
+    // wound the other way, +z.
+    static std::shared_ptr<Mesh> Quad(bool towardCamera = true) {
+        auto mesh = Mesh::Create("quad");
+        mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+        mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        if (towardCamera)
+            mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+        else
+            mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        mesh->RecalculateNormals();
+        return mesh;
+    }
+    // A new object at the point, uniformly scaled, showing the mesh with the material.
+    static MeshRenderer& Place(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh,
+                               std::shared_ptr<Material> material, Vec3 at, float size) {
+        SceneObject& object = scene.CreateObject(name);
+        object.GetTransform().SetPosition(at);
+        object.GetTransform().SetLocalScale(Vec3(size));
+        object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(std::move(material));
+        return renderer;
     }
 
     // The pixel at a fraction of the picture (0..1 from the bottom-left).
@@ -70,6 +100,7 @@ protected:
         return n;
     }
 
+protected:
     std::unique_ptr<OffscreenGraphics> graphics;
     std::unique_ptr<HeadlessDriver> driver;
 };

@@ -36,27 +36,6 @@ TEST_F(SceneRender, LitCubeShowsItsColourBrighterOnTheSunnySide) {
 }
 
 namespace {
-// A unit quad in the xy plane facing −z, toward the front camera, with uv (0, 0) at its bottom-left.
-std::shared_ptr<Mesh> FacingQuad() {
-    auto mesh = Mesh::Create("facing quad");
-    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
-    mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2});
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
-MeshRenderer& Show(Scene& scene, const std::string& name, std::shared_ptr<Mesh> mesh,
-                   std::shared_ptr<Material> material, Vec3 position, float size) {
-    SceneObject& object = scene.CreateObject(name);
-    object.GetTransform().SetPosition(position);
-    object.GetTransform().SetLocalScale(Vec3(size));
-    object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
-    auto& renderer = object.AddComponent<MeshRenderer>();
-    renderer.SetSharedMaterial(std::move(material));
-    return renderer;
-}
-
 // Four colours in the quarters of a 2 × 2 texture: red bottom-left, green bottom-right, blue top-left,
 // white top-right.
 std::shared_ptr<Texture2D> QuarterTexture() {
@@ -76,7 +55,7 @@ TEST_F(SceneRender, TexturedQuadShowsEachQuarterWhereTheTextureHasIt) {
         FrontCamera(scene);
         auto material = Colored(EngineShaders::UnlitOpaque, Color::White());
         material->SetTexture("_BaseMap", QuarterTexture());
-        Show(scene, "quad", FacingQuad(), material, {0, 0, 0}, 8.0f);
+        Place(scene, "quad", Quad(), material, {0, 0, 0}, 8.0f);
     });
     ASSERT_FALSE(frame.Empty());
     // The quad covers the middle 8 of the 13.3 × 10 view.
@@ -90,16 +69,16 @@ TEST_F(SceneRender, TexturedQuadShowsEachQuarterWhereTheTextureHasIt) {
 TEST_F(SceneRender, AdditiveSpriteBrightensAndAlphaSpriteBlendsOverWhatIsBehind) {
     const Image frame = Draw("sprites", [](Scene& scene) {
         FrontCamera(scene);
-        Show(scene, "grey wall", FacingQuad(), Colored(EngineShaders::UnlitOpaque, {0.4f, 0.4f, 0.4f, 1}),
-             {0, 0, 5}, 20.0f);
+        Place(scene, "grey wall", Quad(), Colored(EngineShaders::UnlitOpaque, {0.4f, 0.4f, 0.4f, 1}),
+              {0, 0, 5}, 20.0f);
         auto glow = Colored(EngineShaders::UnlitAdditive, {0.5f, 0.0f, 0.0f, 1.0f});
         glow->SetFloat("_Cull", 0);
         auto glass = Colored(EngineShaders::UnlitTransparent, {0.0f, 0.0f, 1.0f, 0.5f});
         // The game's camera-facing quads show their back to the camera: _Cull 0 draws them.
-        auto backQuad = FacingQuad();
-        SceneObject& flash = Show(scene, "flash", backQuad, glow, {-3, 0, 0}, 3.0f).Object();
+        auto backQuad = Quad();
+        SceneObject& flash = Place(scene, "flash", backQuad, glow, {-3, 0, 0}, 3.0f).Object();
         flash.GetTransform().SetRotation(Euler(0, 180, 0));
-        Show(scene, "glass", FacingQuad(), glass, {3, 0, 0}, 3.0f);
+        Place(scene, "glass", Quad(), glass, {3, 0, 0}, 3.0f);
     });
     ASSERT_FALSE(frame.Empty());
     EXPECT_TRUE(Near(At(frame, 0.5f, 0.5f), {102, 102, 102}, 4));
@@ -111,10 +90,10 @@ TEST_F(SceneRender, PropertyBlockTintsOneOfTwoRenderersSharingAMaterial) {
     std::shared_ptr<Material> shared = Colored(EngineShaders::UnlitOpaque, {0.0f, 0.8f, 0.0f, 1.0f});
     const Image frame = Draw("property_block", [&](Scene& scene) {
         FrontCamera(scene);
-        Show(scene, "plain", FacingQuad(), shared, {-3, 0, 0}, 3.0f);
+        Place(scene, "plain", Quad(), shared, {-3, 0, 0}, 3.0f);
         MaterialPropertyBlock block;
         block.SetColor("_BaseColor", {1.0f, 0.5f, 0.0f, 1.0f});
-        Show(scene, "tinted", FacingQuad(), shared, {3, 0, 0}, 3.0f).SetPropertyBlock(&block);
+        Place(scene, "tinted", Quad(), shared, {3, 0, 0}, 3.0f).SetPropertyBlock(&block);
     });
     ASSERT_FALSE(frame.Empty());
     EXPECT_TRUE(Near(At(frame, 0.5f - 3.0f / 13.33f, 0.5f), {0, 204, 0}));
@@ -126,10 +105,8 @@ TEST_F(SceneRender, CullingMaskHidesTheLayersItLeavesOut) {
     const Image frame = Draw("culling_mask", [](Scene& scene) {
         Camera& camera = FrontCamera(scene);
         camera.SetCullingMask(Layers::Everything & ~Layers::Bit(30));
-        Show(scene, "seen", FacingQuad(), Colored(EngineShaders::UnlitOpaque, {1, 1, 0, 1}), {-3, 0, 0},
-             3.0f);
-        Show(scene, "studio", FacingQuad(), Colored(EngineShaders::UnlitOpaque, {1, 0, 1, 1}), {3, 0, 0},
-             3.0f)
+        Place(scene, "seen", Quad(), Colored(EngineShaders::UnlitOpaque, {1, 1, 0, 1}), {-3, 0, 0}, 3.0f);
+        Place(scene, "studio", Quad(), Colored(EngineShaders::UnlitOpaque, {1, 0, 1, 1}), {3, 0, 0}, 3.0f)
             .Object()
             .SetLayer(30);
     });
@@ -205,7 +182,7 @@ TEST_F(SceneRender, RenderTextureFromASecondCameraShowsOnAQuad) {
         close.SetDepth(-1);  // drawn before the main camera, which shows it
         auto screen = Colored(EngineShaders::UnlitOpaque, Color::White());
         screen->SetTexture("_BaseMap", portrait);
-        Show(scene, "portrait", FacingQuad(), screen, {0, 0, 0}, 8.0f);
+        Place(scene, "portrait", Quad(), screen, {0, 0, 0}, 8.0f);
     });
     ASSERT_FALSE(frame.Empty());
     const Image texture = graphics->ReadTexture(*portrait);

@@ -1,0 +1,125 @@
+// One drawn frame at 1600 × 900 through the offscreen driver: 2 000 objects sharing 10 meshes and 10
+// instancing materials under the battle camera's framing, lit by a sun. Prints draw calls and triangles.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "engine/platform/headless/headless_driver.h"
+#include "engine/platform/sdl/offscreen_graphics.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+
+namespace {
+using namespace engine;
+
+// A small ring-built rounded shape, as low in triangles as the game's pooled objects (24 to 66 triangles).
+std::shared_ptr<Mesh> Lathe(int segments, float squash) {
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> indices;
+    const int rings = 3;
+    for (int i = 0; i <= rings; ++i) {
+        const float angle = Pi * static_cast<float>(i) / rings;
+        for (int j = 0; j <= segments; ++j) {
+            const float around = 2.0f * Pi * static_cast<float>(j) / static_cast<float>(segments);
+            vertices.push_back({std::sin(angle) * std::cos(around), std::cos(angle) * squash,
+                                std::sin(angle) * std::sin(around)});
+        }
+    }
+    const auto row = static_cast<std::uint32_t>(segments + 1);
+    for (std::uint32_t i = 1; i <= rings; ++i)
+        for (std::uint32_t j = 1; j <= static_cast<std::uint32_t>(segments); ++j) {
+            const std::uint32_t c = i * row;
+            const std::uint32_t p = (i - 1) * row;
+            indices.insert(indices.end(), {c + j, c + j - 1, p + j - 1, c + j, p + j - 1, p + j});
+        }
+    auto mesh = Mesh::Create("lathe " + std::to_string(segments));
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(indices));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+void BuildCrowd(Scene& scene) {
+    SceneObject& eye = scene.CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.GetTransform().SetPosition({17, 25, -26});
+    eye.GetTransform().LookAt({0, 0, 0});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(11.8f);
+    camera.SetNearClipPlane(0.3f);
+    camera.SetFarClipPlane(350.0f);
+    camera.SetBackgroundColor({0.025f, 0.1f, 0.16f, 1});
+    SceneObject& sun = scene.CreateObject("Sun");
+    sun.GetTransform().SetRotation(Euler(42, -19, 0));
+    sun.AddComponent<Light>().SetIntensity(2.05f);
+
+    std::vector<std::shared_ptr<Mesh>> meshes{Primitives::CubeMesh()};
+    for (int i = 1; i < 10; ++i) meshes.push_back(Lathe(3 + i, 0.6f + 0.05f * static_cast<float>(i)));
+    std::vector<std::shared_ptr<Material>> materials;
+    for (int i = 0; i < 10; ++i) {
+        auto material =
+            Material::Create(Shader::Find(EngineShaders::StandardLit), "crowd " + std::to_string(i));
+        material->SetColor("_BaseColor", {0.3f + 0.07f * static_cast<float>(i), 0.5f,
+                                          0.8f - 0.06f * static_cast<float>(i), 1});
+        material->SetFloat("_Smoothness", 0.22f);
+        material->SetEnableInstancing(true);
+        materials.push_back(material);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        SceneObject& object = scene.CreateObject("crowd");
+        const float x = static_cast<float>(i % 50) * 0.9f - 22.0f;
+        const float z = static_cast<float>(i / 50) * 0.9f - 18.0f;
+        object.GetTransform().SetPosition({x, 0, z});
+        object.GetTransform().SetLocalScale(Vec3(0.6f));
+        object.AddComponent<MeshFilter>().SetSharedMesh(meshes[static_cast<size_t>(i % 10)]);
+        object.AddComponent<MeshRenderer>().SetSharedMaterial(materials[static_cast<size_t>((i / 10) % 10)]);
+    }
+}
+
+// Arguments: the frame's multisampling (4 as in the window, or 1), and whether the crowd is there (0 gives
+// the cost of an empty frame: clearing and resolving alone).
+void CrowdFrame(benchmark::State& state) {
+    OffscreenGraphics graphics(1600, 900, static_cast<int>(state.range(0)));
+    if (!graphics.Ready()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    HeadlessDriver driver(
+        state.range(1) ? BuildCrowd : [](Scene&) {}, 1600, 900);
+    graphics.Attach(driver.GetRuntime());
+    driver.Step();
+    glFinish();
+    for (auto _ : state) {
+        driver.Step();
+        glFinish();  // count the GPU's work, not just its queueing
+    }
+    const RenderStats& stats = graphics.Renderer().LastFrame();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["instanced_draws"] = stats.instancedDraws;
+}
+BENCHMARK(CrowdFrame)
+    ->Args({4, 1})
+    ->Args({1, 1})
+    ->Args({4, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+}  // namespace
+
+// The renderer's own bookkeeping for that frame, without a GPU: what each camera draws, sorted and batched.
+void CrowdDrawList(benchmark::State& state) {
+    HeadlessDriver driver(BuildCrowd, 1600, 900);
+    driver.Step();
+    Camera* camera = Camera::Main();
+    DrawList list;
+    for (auto _ : state) {
+        BuildDrawList(driver.GetScene(), *camera, list);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+BENCHMARK(CrowdDrawList)->Unit(benchmark::kMillisecond);

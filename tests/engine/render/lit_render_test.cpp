@@ -1,0 +1,138 @@
+// Render tests of the material switches and lights: point light masks, alpha clipping, cull modes, the
+// water, and meshes changed after they were first drawn.
+#include <gtest/gtest.h>
+
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_settings.h"
+#include "render_fixture.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+class LitRender : public RenderTest {
+protected:
+    void TearDown() override { RenderSettings::Reset(); }
+};
+
+constexpr float Left = 0.5f - 3.0f / 13.33f;
+constexpr float Right = 0.5f + 3.0f / 13.33f;
+}  // namespace
+
+TEST_F(LitRender, PointLightLightsOnlyTheLayersOfItsMask) {
+    const Image frame = Draw("point_light_mask", [](Scene& scene) {
+        RenderSettings::SetAmbientLight(Color::Black());
+        FrontCamera(scene);
+        auto white = Colored(EngineShaders::StandardLit, Color::White());
+        Place(scene, "shown", Quad(true), white, {-3, 0, 0}, 3.0f).Object().SetLayer(30);
+        Place(scene, "shown", Quad(true), white, {3, 0, 0}, 3.0f);
+        SceneObject& key = scene.CreateObject("Commander portrait key");
+        key.GetTransform().SetPosition({0, 0, -2});
+        auto& light = key.AddComponent<Light>();
+        light.SetType(LightType::Point);
+        light.SetRange(10.0f);
+        light.SetIntensity(2.0f);
+        light.SetColor({1.0f, 0.78f, 0.5f, 1.0f});
+        light.SetCullingMask(Layers::Bit(30));
+    });
+    ASSERT_FALSE(frame.Empty());
+    const Rgb lit = At(frame, Left, 0.5f);
+    EXPECT_GT(lit.r, 150);
+    EXPECT_GT(lit.r, lit.b);  // the key light's warm colour
+    EXPECT_TRUE(Near(At(frame, Right, 0.5f), {0, 0, 0}, 4));
+}
+
+TEST_F(LitRender, AlphaClippingDropsWhatIsBelowTheCutoffOnlyWithTheKeyword) {
+    auto halves = Texture2D::Create(2, 1, "needles");
+    halves->SetPixel(0, 0, {0.2f, 0.9f, 0.3f, 0.2f});
+    halves->SetPixel(1, 0, {0.2f, 0.9f, 0.3f, 1.0f});
+    halves->SetFilter(FilterMode::Point);
+    halves->Apply();
+    const Image frame = Draw("alpha_clip", [&](Scene& scene) {
+        RenderSettings::SetAmbientLight(Color::White());
+        FrontCamera(scene);
+        for (bool clipped : {true, false}) {
+            auto leaf = Colored(EngineShaders::StandardLit, Color::White());
+            leaf->SetTexture("_BaseMap", halves);
+            leaf->SetFloat("_Cutoff", 0.38f);
+            if (clipped) leaf->EnableKeyword("_ALPHATEST_ON");
+            Place(scene, "shown", Quad(true), leaf, {0, clipped ? 2.5f : -2.5f, 0}, 4.0f);
+        }
+    });
+    ASSERT_FALSE(frame.Empty());
+    const Rgb green{51, 230, 77};
+    EXPECT_TRUE(Near(At(frame, 0.42f, 0.75f), {0, 0, 0}));  // clipped half
+    EXPECT_TRUE(Near(At(frame, 0.58f, 0.75f), green));
+    EXPECT_TRUE(Near(At(frame, 0.42f, 0.25f), green));  // without the keyword both halves show
+    EXPECT_TRUE(Near(At(frame, 0.58f, 0.25f), green));
+}
+
+TEST_F(LitRender, CullFloatChoosesWhichFacesAreDrawn) {
+    struct Case {
+        float cull;
+        bool facingShows;
+        bool awayShows;
+    };
+    for (const Case c : {Case{0, true, true}, Case{1, false, true}, Case{2, true, false}}) {
+        const Image frame = Draw("cull_" + std::to_string(static_cast<int>(c.cull)), [&](Scene& scene) {
+            FrontCamera(scene);
+            auto material = Colored(EngineShaders::UnlitOpaque, {1, 1, 1, 1});
+            material->SetFloat("_Cull", c.cull);
+            Place(scene, "shown", Quad(true), material, {-3, 0, 0}, 3.0f);
+            Place(scene, "shown", Quad(false), material, {3, 0, 0}, 3.0f);
+        });
+        ASSERT_FALSE(frame.Empty());
+        EXPECT_EQ(At(frame, Left, 0.5f).r > 200, c.facingShows) << "_Cull " << c.cull;
+        EXPECT_EQ(At(frame, Right, 0.5f).r > 200, c.awayShows) << "_Cull " << c.cull;
+    }
+}
+
+TEST_F(LitRender, WaterShowsItsColoursAndMovesOverTime) {
+    Image first;
+    const auto build = [](Scene& scene) {
+        RenderSettings::SetAmbientLight({0.46f, 0.62f, 0.7f, 1.0f});
+        SceneObject& eye = scene.CreateObject("Main Camera");
+        eye.GetTransform().SetPosition({0, 20, 0});
+        eye.GetTransform().LookAt({0, 0, 0}, WorldForward);
+        auto& camera = eye.AddComponent<Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(10.0f);
+        SceneObject& sun = scene.CreateObject("Sun");
+        sun.GetTransform().SetRotation(Euler(42.0f, -19.0f, 0.0f));
+        sun.AddComponent<Light>().SetIntensity(2.05f);
+        auto water = Colored(EngineShaders::Water, {0.012f, 0.078f, 0.105f, 1.0f});
+        water->SetColor("_CrestColor", {0.027f, 0.142f, 0.184f, 2.5f});
+        water->SetFloat("_Smoothness", 0.66f);
+        SceneObject& ocean = Primitives::CreateCube(scene, "South Coast Ocean");
+        ocean.GetTransform().SetLocalScale({60, 0.1f, 60});
+        ocean.GetComponent<MeshRenderer>()->SetSharedMaterial(water);
+    };
+    first = Draw("water", build);
+    ASSERT_FALSE(first.Empty());
+    driver->Steps(60, 0.05f);  // three seconds later
+    const Image later = graphics->ReadFrame();
+    // Dark blue-green sea, neither black nor the camera's default background.
+    const Rgb sea = At(first, 0.3f, 0.4f);
+    EXPECT_GT(sea.b, sea.r);
+    EXPECT_GT(sea.g + sea.b, 20);
+    EXPECT_LT(sea.r + sea.g + sea.b, 300);
+    int changed = 0;
+    for (size_t i = 0; i < first.rgba.size(); i += 4) changed += first.rgba[i + 2] != later.rgba[i + 2];
+    EXPECT_GT(changed, static_cast<int>(first.rgba.size() / 4 / 4));
+}
+
+TEST_F(LitRender, AMeshChangedAfterItWasDrawnIsDrawnAnew) {
+    std::shared_ptr<Mesh> mesh = Quad(true);
+    mesh->SetColors({{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
+    const Image before = Draw("mesh_before_change", [&](Scene& scene) {
+        FrontCamera(scene);
+        Place(scene, "changing", mesh, Colored(EngineShaders::UnlitOpaque, Color::White()), {0, 0, 0}, 4.0f);
+    });
+    ASSERT_FALSE(before.Empty());
+    EXPECT_TRUE(Near(At(before, 0.5f, 0.5f), {255, 0, 0}));
+    mesh->SetColors({{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}});
+    driver->Step();
+    EXPECT_TRUE(Near(At(graphics->ReadFrame(), 0.5f, 0.5f), {0, 0, 255}));
+}

@@ -132,13 +132,6 @@ void SceneRenderer::State::Draw(Scene& scene) {
     Prepare();
     PrepareFrame();
     if (!frame) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
-    glViewport(0, 0, frame->width, frame->height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(FrameBackground.r, FrameBackground.g, FrameBackground.b, FrameBackground.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     lighting = GatherLighting(scene);
     std::vector<Camera*> cameras;
     for (Camera* camera : Camera::All())
@@ -146,6 +139,19 @@ void SceneRenderer::State::Draw(Scene& scene) {
             cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+
+    // Clearing a multisampled frame costs as much as drawing a good part of it: skip it when the first
+    // camera on the screen clears everything anyway.
+    const auto firstOnScreen =
+        std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
+    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
+    glViewport(0, 0, frame->width, frame->height);
+    glDisable(GL_SCISSOR_TEST);
+    if (firstOnScreen == cameras.end() || (*firstOnScreen)->ClearFlags() != CameraClearFlags::SolidColor) {
+        glDepthMask(GL_TRUE);
+        glClearColor(FrameBackground.r, FrameBackground.g, FrameBackground.b, FrameBackground.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* camera : cameras) DrawCamera(scene, *camera);
 
     // Leave the frame for the interface: its framebuffer bound over the whole screen, plain state.

@@ -136,3 +136,24 @@ TEST_F(LitRender, AMeshChangedAfterItWasDrawnIsDrawnAnew) {
     driver->Step();
     EXPECT_TRUE(Near(At(graphics->ReadFrame(), 0.5f, 0.5f), {0, 0, 255}));
 }
+
+TEST_F(LitRender, DestroyedAssetsLetGoOfTheirGpuCopiesAndAreNoLongerDrawn) {
+    std::shared_ptr<Mesh> mesh = Quad(true);
+    auto texture = Texture2D::Create(1, 1, "white");
+    auto material = Colored(EngineShaders::UnlitOpaque, {1, 1, 0, 1});
+    material->SetTexture("_BaseMap", texture);
+    const Image before = Draw("destroyed_before", [&](Scene& scene) {
+        FrontCamera(scene);
+        Place(scene, "doomed", mesh, material, {0, 0, 0}, 4.0f);
+    });
+    ASSERT_FALSE(before.Empty());
+    EXPECT_TRUE(Near(At(before, 0.5f, 0.5f), {255, 255, 0}));
+    EXPECT_NE(mesh->Gpu(), nullptr);
+    EXPECT_NE(texture->Gpu(), nullptr);
+    mesh->Destroy();
+    texture->Destroy();
+    EXPECT_EQ(mesh->Gpu(), nullptr);
+    EXPECT_EQ(texture->Gpu(), nullptr);
+    driver->Step();
+    EXPECT_TRUE(Near(At(graphics->ReadFrame(), 0.5f, 0.5f), {0, 0, 0}));
+}

@@ -1,0 +1,239 @@
+#include "engine/assets/content_pack.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "engine/assets/model_loader.h"
+#include "engine/assets/png.h"
+#include "engine/audio/wav_file.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/model.h"
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+namespace {
+using Json = nlohmann::json;
+
+// What a value's messages need: which catalogue and which field (with its index inside an array).
+struct Where {
+    const std::filesystem::path& folder;
+    std::string field;
+
+    std::string Catalogue() const { return (folder / "catalogue.json").string(); }
+    void NotA(std::string_view kind) const {
+        Log::Error(Catalogue() + ": \"" + field + "\" is not " + std::string(kind));
+    }
+};
+
+// The file a path value names inside the pack, or empty (after an error line) when the value is not a
+// relative path that stays in the pack.
+std::string PackFile(const Json& value, const Where& where, std::string_view kind) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        where.NotA(kind);
+        return {};
+    }
+    const std::filesystem::path relative(value.get<std::string>());
+    bool inside = relative.is_relative() && !relative.has_root_name();
+    for (const auto& part : relative) inside = inside && part != "..";
+    if (!inside) {
+        Log::Error(where.Catalogue() + ": \"" + where.field +
+                   "\" names a file outside the pack: " + relative.string());
+        return {};
+    }
+    return (where.folder / relative).string();
+}
+
+std::shared_ptr<Model> LoadModelValue(const Json& value, const Where& where) {
+    const std::string file = PackFile(value, where, "a model path");
+    return file.empty() ? nullptr : LoadModel(file);
+}
+
+std::shared_ptr<Texture> LoadTextureValue(const Json& value, const Where& where) {
+    const Json* wrap = value.is_object() && value.contains("wrap") ? &value["wrap"] : nullptr;
+    const bool wrapKnown = !wrap || *wrap == "repeat" || *wrap == "clamp";
+    if (!value.is_object() || !value.contains("file") || !wrapKnown) {
+        where.NotA("a texture {\"file\", \"wrap\": \"repeat\" or \"clamp\"}");
+        return nullptr;
+    }
+    const std::string file = PackFile(value["file"], where, "a texture");
+    if (file.empty()) return nullptr;
+    std::shared_ptr<Texture2D> texture = LoadTexture(file);
+    if (texture && wrap && *wrap == "clamp") texture->SetWrap(WrapMode::Clamp);
+    return texture;
+}
+
+// A section of a material, or an empty one where the pack leaves it out.
+const Json& Section(const Json& material, const char* key) {
+    static const Json emptyObject = Json::object();
+    static const Json emptyArray = Json::array();
+    const auto found = material.find(key);
+    if (found != material.end()) return *found;
+    return std::string_view(key) == "keywords" ? emptyArray : emptyObject;
+}
+
+// A material's value is checked whole before anything is loaded, so a malformed one costs no file reads.
+bool IsMaterial(const Json& value) {
+    if (!value.is_object() || !value.contains("shader") || !value["shader"].is_string()) return false;
+    const auto sectionIs = [&](const char* key, Json::value_t type) {
+        return !value.contains(key) || value[key].type() == type;
+    };
+    if (!sectionIs("colors", Json::value_t::object) || !sectionIs("floats", Json::value_t::object) ||
+        !sectionIs("textures", Json::value_t::object) || !sectionIs("keywords", Json::value_t::array))
+        return false;
+    if (value.contains("name") && !value["name"].is_string()) return false;
+    if (value.contains("renderQueue") && !value["renderQueue"].is_number_integer()) return false;
+    for (const Json& color : Section(value, "colors")) {
+        if (!color.is_array() || color.size() != 4) return false;
+        for (const Json& channel : color)
+            if (!channel.is_number()) return false;
+    }
+    for (const Json& number : Section(value, "floats"))
+        if (!number.is_number()) return false;
+    for (const Json& keyword : Section(value, "keywords"))
+        if (!keyword.is_string()) return false;
+    return true;
+}
+
+std::shared_ptr<Material> LoadMaterialValue(const Json& value, const Where& where) {
+    if (!IsMaterial(value)) {
+        where.NotA("a material {\"name\", \"shader\", \"colors\", \"floats\", \"textures\", \"keywords\"}");
+        return nullptr;
+    }
+    const std::string shaderName = value["shader"].get<std::string>();
+    std::shared_ptr<Shader> shader = Shader::Find(shaderName);
+    if (!shader) {
+        Log::Error(where.Catalogue() + ": \"" + where.field + "\" names the shader \"" + shaderName +
+                   "\", which is not registered");
+        return nullptr;
+    }
+    // A material missing one of its pictures would draw wrongly everywhere it is used, so it is not made.
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textures;
+    for (const auto& [name, reference] : Section(value, "textures").items()) {
+        textures.emplace_back(name, LoadTextureValue(reference, {where.folder, where.field + "." + name}));
+        if (!textures.back().second) return nullptr;
+    }
+    auto material = Material::Create(std::move(shader), value.value("name", std::string()));
+    for (const auto& [name, c] : Section(value, "colors").items())
+        material->SetColor(name,
+                           Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()));
+    for (const auto& [name, number] : Section(value, "floats").items())
+        material->SetFloat(name, number.get<float>());
+    for (auto& [name, texture] : textures) material->SetTexture(name, std::move(texture));
+    for (const Json& keyword : Section(value, "keywords"))
+        material->EnableKeyword(keyword.get<std::string>());
+    if (value.contains("renderQueue")) material->SetRenderQueue(value["renderQueue"].get<int>());
+    return material;
+}
+}  // namespace
+
+ContentPack::ContentPack(std::filesystem::path packFolder, std::unique_ptr<const Json> read)
+    : folder(std::move(packFolder)), catalogue(std::move(read)) {}
+ContentPack::ContentPack(ContentPack&&) noexcept = default;
+ContentPack& ContentPack::operator=(ContentPack&&) noexcept = default;
+ContentPack::~ContentPack() = default;
+
+ContentPack ContentPack::Open(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "catalogue.json";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        Log::Error("no content pack at " + folder.string() + ": the folder does not exist");
+        return {folder, nullptr};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("no content pack at " + folder.string() + ": it has no readable catalogue.json");
+        return {folder, nullptr};
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto catalogue = std::make_unique<Json>(Json::parse(text, nullptr, false));
+    if (catalogue->is_discarded() || !catalogue->is_object()) {
+        Log::Error(file.string() + " is not a JSON object: the content pack is unusable");
+        return {folder, nullptr};
+    }
+    return {folder, std::move(catalogue)};
+}
+
+const ContentPack::Json* ContentPack::Field(std::string_view field) const {
+    if (!catalogue) return nullptr;
+    const auto found = catalogue->find(field);
+    if (found == catalogue->end()) {
+        Log::Warning((folder / "catalogue.json").string() + " has no field \"" + std::string(field) + "\"");
+        return nullptr;
+    }
+    return found->is_null() ? nullptr : &*found;
+}
+
+template <class Asset, class LoadOne>
+void ContentPack::ReadArray(std::string_view field, std::vector<Asset>& out, LoadOne loadOne) const {
+    out.clear();
+    const Json* value = Field(field);
+    if (!value) return;
+    if (!value->is_array()) {
+        Where{folder, std::string(field)}.NotA("an array");
+        return;
+    }
+    out.reserve(value->size());
+    for (size_t i = 0; i < value->size(); ++i)
+        out.push_back(
+            loadOne((*value)[i], Where{folder, std::string(field) + "[" + std::to_string(i) + "]"}));
+}
+
+void ContentPack::Read(std::string_view field, std::shared_ptr<Model>& model) const {
+    const Json* value = Field(field);
+    model = value ? LoadModelValue(*value, {folder, std::string(field)}) : nullptr;
+}
+
+void ContentPack::Read(std::string_view field, std::shared_ptr<Material>& material) const {
+    const Json* value = Field(field);
+    material = value ? LoadMaterialValue(*value, {folder, std::string(field)}) : nullptr;
+}
+
+void ContentPack::Read(std::string_view field, std::shared_ptr<Texture>& texture) const {
+    const Json* value = Field(field);
+    texture = value ? LoadTextureValue(*value, {folder, std::string(field)}) : nullptr;
+}
+
+void ContentPack::Read(std::string_view field, std::shared_ptr<const SoundClip>& sound) const {
+    const Json* value = Field(field);
+    const std::string file = value ? PackFile(*value, {folder, std::string(field)}, "a sound path") : "";
+    sound = file.empty() ? nullptr : LoadWav(file);
+}
+
+void ContentPack::Read(std::string_view field, std::shared_ptr<Font>& font) const {
+    const Json* value = Field(field);
+    const std::string file = value ? PackFile(*value, {folder, std::string(field)}, "a font path") : "";
+    font = file.empty() ? nullptr : Font::Load(file);
+}
+
+void ContentPack::Read(std::string_view field, Vec3& vector) const {
+    vector = Vec3(0.0f);
+    const Json* value = Field(field);
+    if (!value) return;
+    const auto isNumber = [](const Json& element) { return element.is_number(); };
+    if (!value->is_array() || value->size() != 3 || !std::all_of(value->begin(), value->end(), isNumber)) {
+        Where{folder, std::string(field)}.NotA("a vector [x, y, z]");
+        return;
+    }
+    vector = Vec3((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>());
+}
+
+void ContentPack::Read(std::string_view field, std::vector<std::shared_ptr<Model>>& models) const {
+    ReadArray(field, models, LoadModelValue);
+}
+
+void ContentPack::Read(std::string_view field, std::vector<std::shared_ptr<Material>>& materials) const {
+    ReadArray(field, materials, LoadMaterialValue);
+}
+
+void ContentPack::Read(std::string_view field, std::vector<std::shared_ptr<Texture>>& textures) const {
+    ReadArray(field, textures, LoadTextureValue);
+}
+
+}  // namespace engine

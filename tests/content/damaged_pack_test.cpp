@@ -1,0 +1,203 @@
+// Copies of the build's pack, each damaged one way: the load never throws, says what is wrong in one
+// clear line, and leaves exactly the affected roles empty for the battle's own check to decide.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "pack_copy.h"
+#include "rules/naval_content.h"
+
+namespace Korvane::Testing {
+namespace {
+
+using engine::LogLevel;
+using Json = nlohmann::ordered_json;
+
+// Every role, as an empty catalogue leaves them.
+const std::vector<std::string> Everything = MissingRoles(NavalContent{});
+
+struct DamageCase {
+    std::string name;
+    std::function<void(const PackCopy&)> damage;
+    std::vector<std::string> errors;    // each said by exactly one error line, and no other errors
+    std::vector<std::string> warnings;  // likewise for warnings
+    std::vector<std::string> missing;   // the roles left empty
+    std::function<void(const NavalContent&)> check = [](const NavalContent&) {};
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+void Remove(const PackCopy& pack, const std::string& file) {
+    std::filesystem::remove(pack.Folder() / file);
+}
+
+void Truncate(const PackCopy& pack, const std::string& file) {
+    const auto path = pack.Folder() / file;
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+}
+
+std::function<void(const PackCopy&)> Edit(std::function<void(Json&)> edit) {
+    return [edit](const PackCopy& pack) { pack.EditCatalogue(edit); };
+}
+
+const std::vector<DamageCase> Cases = {
+    {"MissingFolder",
+     [](const PackCopy& pack) { std::filesystem::remove_all(pack.Folder()); },
+     {"no content pack at"},
+     {},
+     Everything},
+    {"CatalogueNotJson",
+     [](const PackCopy& pack) { pack.Write("catalogue.json", "{\"playerShips\": [\"mod"); },
+     {"catalogue.json is not a JSON object"},
+     {},
+     Everything},
+    {"CatalogueNotAnObject",
+     [](const PackCopy& pack) { pack.Write("catalogue.json", "[1, 2, 3]"); },
+     {"catalogue.json is not a JSON object"},
+     {},
+     Everything},
+    {"FourPlayerShips",
+     Edit([](Json& c) { c["playerShips"].erase(4); }),
+     {},
+     {"\"playerShips\" has 4 entries where the game uses 5"},
+     {},
+     [](const NavalContent& c) { EXPECT_EQ(c.playerShips.size(), 4u); }},
+    {"BrokenShipModel",
+     [](const PackCopy& pack) { Truncate(pack, "models/korvane_tier_3.glb"); },
+     {"korvane_tier_3.glb"},
+     {},
+     {"playerShips"},
+     [](const NavalContent& c) {
+         ASSERT_EQ(c.playerShips.size(), 5u);  // tier 4 stays at index 3
+         EXPECT_FALSE(c.playerShips[2]);
+         EXPECT_TRUE(c.playerShips[3]);
+     }},
+    {"ModelIsNotGlb",
+     [](const PackCopy& pack) { pack.Write("models/raider.glb", "glTF? no."); },
+     {"raider.glb"},
+     {},
+     {"raiderShip"}},
+    {"MissingMaterialTexture",
+     [](const PackCopy& pack) { Remove(pack, "textures/flare.png"); },
+     {"flare.png"},
+     {},
+     {"flare"}},
+    {"MissingTexture",
+     [](const PackCopy& pack) { Remove(pack, "textures/pine_bark.png"); },
+     {"pine_bark.png"},
+     {},
+     {"pineBarkTexture"}},
+    {"MissingSound",
+     [](const PackCopy& pack) { Remove(pack, "sounds/skill.wav"); },
+     {"skill.wav"},
+     {},
+     {"skillSound"}},
+    {"BrokenFont",
+     [](const PackCopy& pack) { pack.Write("fonts/NanumGothic.ttf", "not a font"); },
+     {"NanumGothic.ttf"},
+     {},
+     {"koreanFont"}},
+    {"ModelFieldOfWrongKind",
+     Edit([](Json& c) { c["raiderShip"] = 5; }),
+     {"\"raiderShip\" is not a model path"},
+     {},
+     {"raiderShip"}},
+    {"PathLeavingThePack",
+     Edit([](Json& c) { c["raiderShip"] = "../content/models/raider.glb"; }),
+     {"\"raiderShip\" names a file outside the pack"},
+     {},
+     {"raiderShip"}},
+    {"AbsolutePath",
+     Edit([](Json& c) { c["cannonSound"] = "/etc/hostname"; }),
+     {"\"cannonSound\" names a file outside the pack"},
+     {},
+     {"cannonSound"}},
+    {"UnknownShader",
+     Edit([](Json& c) { c["ocean"]["shader"] = "Korvane/Nothing"; }),
+     {"\"ocean\" names the shader \"Korvane/Nothing\""},
+     {"no shader named \"Korvane/Nothing\""},
+     {"ocean"}},
+    {"MalformedMaterial",
+     Edit([](Json& c) {
+         c["playerAmmo"][1]["colors"]["_BaseColor"] = {1, 0};
+     }),
+     {"\"playerAmmo[1]\" is not a material"},
+     {},
+     {"playerAmmo"},
+     [](const NavalContent& c) { EXPECT_EQ(c.playerAmmo.size(), 5u); }},
+    {"UnknownWrap",
+     Edit([](Json& c) { c["coastRockTexture"]["wrap"] = "mirror"; }),
+     {"\"coastRockTexture\" is not a texture"},
+     {},
+     {"coastRockTexture"}},
+    {"VectorOfTwo",
+     Edit([](Json& c) {
+         c["coastCliffSize"] = {6, 4};
+     }),
+     {"\"coastCliffSize\" is not a vector"},
+     {},
+     {"coastCliffSize"}},
+    {"ArrayFieldNotAnArray",
+     Edit([](Json& c) { c["bossShips"] = "models/raider.glb"; }),
+     {"\"bossShips\" is not an array"},
+     {},
+     {"bossShips"}},
+    {"AbsentField",
+     Edit([](Json& c) { c.erase("bossCommanders"); }),
+     {},
+     {"has no field \"bossCommanders\""},
+     {"bossCommanders"}},
+    // A pack may leave an optional role out on purpose.
+    {"NullField", Edit([](Json& c) { c["enemyShips"] = nullptr; }), {}, {}, {"enemyShips"}},
+    {"OptionalArrayOfWrongLength",
+     Edit([](Json& c) { c["enemyAmmo"].erase(0); }),
+     {},
+     {"\"enemyAmmo\" has 4 entries where the game uses 5"},
+     {}},
+};
+
+class DamagedPack : public ::testing::TestWithParam<DamageCase> {};
+
+void ExpectEachSaidOnce(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    EXPECT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
+    for (const std::string& part : expected) {
+        int saying = 0;
+        for (const std::string& line : lines) saying += line.find(part) != std::string::npos;
+        EXPECT_EQ(saying, 1) << "\"" << part << "\" in " << ::testing::PrintToString(lines);
+    }
+}
+
+TEST_P(DamagedPack, LoadsWhatItCanAndSaysWhatIsWrong) {
+    const DamageCase& damage = GetParam();
+    const PackCopy pack(damage.name);
+    damage.damage(pack);
+
+    engine::LogCapture log;
+    const std::shared_ptr<const NavalContent> content = LoadNavalContent(pack.Folder());
+
+    ASSERT_TRUE(content);
+    ExpectEachSaidOnce(log.Texts(LogLevel::Error), damage.errors);
+    ExpectEachSaidOnce(log.Texts(LogLevel::Warning), damage.warnings);
+    EXPECT_EQ(MissingRoles(*content), damage.missing);
+    damage.check(*content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPack, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return info.param.name; });
+
+// The error must point at the folder the game looked in, so the player can tell a wrong --content.
+TEST(MissingPack, NamesTheFolder) {
+    const auto nowhere = std::filesystem::temp_directory_path() / "korvane-no-such-pack";
+    engine::LogCapture log;
+    LoadNavalContent(nowhere);
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Error)[0].find(nowhere.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Korvane::Testing

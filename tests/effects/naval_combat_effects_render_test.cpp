@@ -1,5 +1,6 @@
-// Draws every kind of combat effect over the sea through the offscreen GL driver and checks that each one
-// shows where it was emitted, in its own colour; the frame is written as combat_effects.png to look at.
+// Draws every kind of combat effect over the sea through the offscreen GL driver, with the content pack's
+// materials, and checks that each one shows where it was emitted, in its own colour; the frame is written
+// as combat_effects.png to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,11 @@
 
 #include "effects/effects_scene.h"
 #include "effects/powder_smoke_shader.h"
+#include "engine/assets/content_folder.h"
 #include "engine/core/random.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/primitives.h"
-#include "engine/render/texture.h"
 
 namespace Korvane {
 namespace {
@@ -25,25 +26,6 @@ using engine::Vec3;
 
 constexpr int Width = 960;
 constexpr int Height = 540;
-
-// The catalogue's flash material: an additive soft disc that the 2.5 boost turns into a glare.
-std::shared_ptr<engine::Material> SoftDiscFlare() {
-    constexpr int size = 64;
-    std::vector<std::uint8_t> rgba(size * size * 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
-            const float glow = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            const auto value = static_cast<std::uint8_t>(std::lround(255.0f * glow * glow));
-            std::fill_n(rgba.begin() + (y * size + x) * 4, 4, value);
-        }
-    auto flare =
-        engine::Material::Create(engine::Shader::Find(engine::EngineShaders::UnlitAdditive), "Flare");
-    flare->SetTexture("_BaseMap", engine::Texture2D::FromPixels(size, size, std::move(rgba), "Soft disc"));
-    flare->SetFloat("_Cull", 0.0f);
-    return flare;
-}
 
 struct Pixel {
     int r, g, b;
@@ -70,9 +52,10 @@ TEST(CombatEffectsRender, EachEffectReadsAsWhatItIsOverTheSea) {
     engine::OffscreenGraphics graphics(Width, Height);
     ASSERT_TRUE(graphics.Ready());
     RegisterPowderSmokeShader();
-    NavalContent content = EffectsContent();
-    content.flare = SoftDiscFlare();
-    EffectsScene scene(content, Width, Height, [](engine::Scene& world) {
+    // The pack's own glow and flare materials, as the battle draws them.
+    const std::shared_ptr<const NavalContent> pack = LoadNavalContent(engine::FindContentFolder());
+    ASSERT_TRUE(pack->glow && pack->flare) << "no content pack at " << engine::FindContentFolder();
+    EffectsScene scene(*pack, Width, Height, [](engine::Scene& world) {
         engine::SceneObject& sea = engine::Primitives::CreateCube(world, "South Coast Ocean");
         sea.GetTransform().SetLocalScale(Vec3(200.0f, 0.1f, 200.0f));
         sea.GetTransform().SetPosition(Vec3(0.0f, -0.05f, 0.0f));

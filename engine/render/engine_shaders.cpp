@@ -53,6 +53,17 @@ void main() {
 }
 )";
 
+// Additive glow: the colour is weighted by its alpha here, before the framebuffer clamps it, so a
+// colour boosted above 1 keeps its hue in the soft edge and only whitens in the hot core.
+constexpr const char* AdditiveFragment = R"(
+uniform vec4 _BaseColor;
+uniform sampler2D _BaseMap;
+void main() {
+    vec4 glow = _BaseColor * v_Color * texture(_BaseMap, v_UV);
+    fragColor = vec4(glow.rgb * glow.a, 1.0);
+}
+)";
+
 // The sea: two slow crossing swells tint the surface between the base and crest colours and bend the
 // normal, so highlights drift across it; flat geometry is enough.
 constexpr const char* WaterFragment = R"(
@@ -90,7 +101,7 @@ void EngineShaders::RegisterAll() {
     RegisterEngineShader(StandardLit, StandardLitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
     RegisterEngineShader(UnlitOpaque, UnlitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
     RegisterEngineShader(UnlitTransparent, UnlitFragment, RenderQueue::Transparent, BlendMode::Alpha, false);
-    RegisterEngineShader(UnlitAdditive, UnlitFragment, RenderQueue::Transparent, BlendMode::Additive, false);
+    RegisterEngineShader(UnlitAdditive, AdditiveFragment, RenderQueue::Transparent, BlendMode::Additive, false);
     RegisterEngineShader(Water, WaterFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
 }
 

@@ -10,28 +10,147 @@
 // - Fields set by whoever authors the scene (content, validationRun, skipOpening, stagePreview) are
 //   public camelCase members, written before the scene starts and never by the controller.
 // - Constants and name tables are public static constexpr members in PascalCase.
+//
+// Everything runs on the main thread: engine callbacks, button commands and the host hooks.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "combat/naval_shot.h"
+#include "combat/naval_spark.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 #include "rules/naval_balance.h"
+#include "rules/naval_content.h"
 #include "rules/naval_enums.h"
 #include "rules/naval_stage.h"
 
+namespace engine {
+class AudioSource;
+class Camera;
+class Material;
+class MaterialPropertyBlock;
+class Mesh;
+class SoundClip;
+}  // namespace engine
+
 namespace Korvane {
+
+class CombatHud;
+class NavalCombatEffects;
+class NavalWorld;
 
 class NavalCombat final : public engine::Behaviour {
 public:
-    // Set by the scene's author.
+    using Clip = std::shared_ptr<const engine::SoundClip>;
+    // Told of every one-shot combat sound with its effective volume (the source's times the caller's).
+    using SoundListener = std::function<void(const Clip& clip, float volume)>;
+
+    NavalCombat();
+    ~NavalCombat() override;
+
+    // --- Set by the scene's author -------------------------------------------------------------------
+    std::shared_ptr<const NavalContent> content;
     bool validationRun = false;  // a battle that writes nothing and reads at most the stage to play
     bool skipOpening = false;    // with validationRun: the battle begins at start-up
     int stagePreview = 0;        // with validationRun and above 0: the stage to play, capped at 30
 
-    // --- Module levels and ship values -------------------------------------------------------------
+    // --- Constants and name tables -------------------------------------------------------------------
+    static constexpr float EnemyAimWarningSeconds = 1.0f;
+    static constexpr float OpeningSeconds = 7.0f;
+    static constexpr float BossArrivalSeconds = 4.5f;
+    // Battles have no time limit; kept so the number has one home.
+    static constexpr float TargetClearSeconds = 300.0f;
+    static constexpr int ShotPoolSize = 224;
+    static constexpr int SparkPoolSize = 360;
+    static constexpr std::string_view MissingContentError =
+        "Naval content is missing. Run Korvane editor bootstrap.";
+
+    static constexpr std::array<std::string_view, NavalBalance::ModuleCount> ModuleNames = {
+        "쾌속 장전", "다연장 포대", "관통 철갑탄", "폭약 탄두", "번개 코일", "강철 장갑"};
+    static constexpr std::array<std::string_view, 6> TacticNames = {"화공탄",    "연쇄 뇌격", "집중 현측포",
+                                                                    "파도 충각", "수군 방벽", "빙결 탄두"};
+    static constexpr std::array<std::string_view, 3> ObjectiveNames = {"봉화선 구조", "화약 보급 회수",
+                                                                       "별동대장 추격"};
+    static constexpr std::array<std::string_view, 5> TierNames = {"기본 코르반", "철갑 코르반", "화룡 코르반",
+                                                                  "뇌룡 코르반", "해신 코르반"};
+
+    // --- Core read-outs ------------------------------------------------------------------------------
+    int StageNumber() const { return stageNumber; }
+    // Empty until the start-up has read the stage.
+    const std::optional<NavalStage>& StageData() const { return stageData; }
+    NavalWorld* World() const { return world; }
+    CombatHud* Hud() const { return hud; }
+    engine::Transform* Player() const { return player.Get(); }
+    int Gold() const { return gold; }
+    float Elapsed() const { return elapsed; }
+    float Hull() const { return hull; }
+    float SkillCooldown() const { return skillCooldown; }
+    float DashCooldown() const { return dashCooldown; }
+    bool Ended() const { return ended; }
+    bool Won() const { return won; }
+    bool Paused() const { return paused; }
+    int EnemyQuota() const;
+    // Ships still to sink: what is left of the quota, and the boss until it is sunk.
+    int RemainingEnemies() const;
+    // Fleet kills over the quota, not clamped.
+    float FleetProgress() const;
+    int SalvageLimit() const;
+    int CannonCost() const;
+
+    // --- Statistics of this battle -------------------------------------------------------------------
+    int Kills() const { return kills; }
+    int FleetKills() const { return fleetKills; }
+    int EnemiesDeployed() const { return enemiesDeployed; }
+    int SalvageEarned() const { return salvageEarned; }
+    int StageGoldEarned() const { return stageGoldEarned; }
+    int VictoryBonus() const { return victoryBonus; }
+    int Combo() const { return combo; }
+    float OverdriveRemaining() const { return overdriveRemaining; }
+    int BestCombo() const { return bestCombo; }
+    int PeakEnemyCount() const { return peakEnemyCount; }
+    int SkillKills() const { return skillKills; }
+    int RamKills() const { return ramKills; }
+    int LightningLinks() const { return lightningLinks; }
+    int OverdriveActivations() const { return overdriveActivations; }
+    int EnemyShotsFired() const { return enemyShotsFired; }
+    int EnemyTelegraphs() const { return enemyTelegraphs; }
+    int EnemyCharges() const { return enemyCharges; }
+    float DamageTaken() const { return damageTaken; }
+    int HitsTaken() const { return hitsTaken; }
+    int EnemyHits() const { return enemyHits; }
+    int HostileShotsCleared() const { return hostileShotsCleared; }
+    int WaterSplashes() const { return waterSplashes; }
+    int CurvedShotsFired() const { return curvedShotsFired; }
+    int BossPatternsFired() const { return bossPatternsFired; }
+    int BossMortarsFired() const { return bossMortarsFired; }
+    int TacticEffectsTriggered() const { return tacticEffectsTriggered; }
+    int ObjectivesCompleted() const { return objectivesCompleted; }
+    int ObjectivesMissed() const { return objectivesMissed; }
+    int ObjectiveSuppliesCollected() const { return objectiveSuppliesCollected; }
+
+    // --- Core commands and host hooks ----------------------------------------------------------------
+    // The user's pause; refused after the end, during a cinematic, in the workshop and during a tactic
+    // choice.
+    void TogglePause();
+    // A host page covers or uncovers the game. A cover outlives a scene reload: the next scene suspends
+    // itself at the end of its start-up until the host uncovers.
+    void BrowserPause();
+    void BrowserResume();
+    // Returns a token for unsubscribing.
+    int SubscribeSoundPlayed(SoundListener listener);
+    void UnsubscribeSoundPlayed(int token);
+
+    // A new octahedron mesh, "Naval octahedron / 8 triangles", shared by every pooled shot and debris.
+    static std::shared_ptr<engine::Mesh> MakeEffectMesh();
+
+    // --- Module levels and ship values ---------------------------------------------------------------
     int ModuleLevel(NavalModule module) const;
     // The points of the balance formulas, 0..120.
     int TotalModules() const;
@@ -42,13 +161,6 @@ public:
     int CannonLevel() const { return cannonLevel; }
 
     // --- Campaign --------------------------------------------------------------------------------
-    int StageNumber() const { return stageNumber; }
-    // Empty until the start-up has read the stage.
-    const std::optional<NavalStage>& StageData() const { return stageData; }
-    int Gold() const { return gold; }
-    bool Won() const { return won; }
-    bool Ended() const { return ended; }
-
     // Stores the next stage and reloads; only after a win.
     void NextStage();
     // Plays the stored stage again from a fresh scene.
@@ -56,14 +168,56 @@ public:
     // Archives the campaign, stores the start values and reloads.
     void StartNewCampaign();
 
+    // --- Player ship ---------------------------------------------------------------------------------
+    void Dash();
+    void Skill();
+
+    // --- Cinematics ----------------------------------------------------------------------------------
+    bool CinematicActive() const { return openingClock > 0.0f || intro > 0.0f; }
+    bool OpeningActive() const { return openingClock > 0.0f; }
+    float OpeningProgress() const;
+    void SkipCinematic();
+
+    // --- Operations ----------------------------------------------------------------------------------
+    bool TacticChoiceOpen() const { return tacticChoiceOpen; }
+
+    // --- Workshop ------------------------------------------------------------------------------------
+    bool WorkshopOpen() const { return workshopOpen; }
+    int ModuleCost(NavalModule module) const;
+    void SetWorkshop(bool open);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
 private:
     friend class NavalCombatProbe;  // tests reach the internal state through it
 
-    // --- Module levels and ship values -------------------------------------------------------------
-    void RecalculateModules();
+    // --- Core ----------------------------------------------------------------------------------------
+    bool ContentIsComplete() const;
+    void ApplyApplicationSettings();
+    void CreatePlayer();
+    void SetUpCamera();
+    void SetUpAudio();
+    void FillPools();
+    void AdvanceCombat(float dt);
+    void Finish(bool won);
+    void PlayCombatSound(const Clip& clip, float volume);
+    engine::Transform& Visual(std::string label, const std::shared_ptr<engine::Material>& material);
+    float CannonDamage() const;
+    // The next index of a pool walked in rotation (Launch and Burst walk theirs with it). The cursor
+    // wraps inside the pool, so it never overflows however long a battle runs.
+    static int NextPoolIndex(int& cursor, int poolSize);
 
-    // --- Campaign persistence --------------------------------------------------------------------
-    // Start-up: the stage to play, then the rest of the campaign with the module levels.
+    // --- Player ship ---------------------------------------------------------------------------------
+    void SetShip();
+    void SteerShip(float dt);
+
+    // --- Campaign persistence ------------------------------------------------------------------------
     void ReadStage();
     void ReadCampaign();
     void LoadModules();
@@ -71,22 +225,154 @@ private:
     void Save();
     void SaveModules();
 
-    // --- Rewards ---------------------------------------------------------------------------------
+    // --- Module levels and ship values ---------------------------------------------------------------
+    void RecalculateModules();
+
+    // --- Cannon and ammunition -----------------------------------------------------------------------
+    void BuildAmmoMeshes();
+    void Fire();
+
+    // --- Shot resolution and rewards -----------------------------------------------------------------
+    void UpdateShots(float dt);
+    void UpdateSparks(float dt);
+    void AwardGold(int amount);
     // total + amount in 64 bits, held inside the int range, so accounts that only grow stay defined.
     static int CappedSum(int total, std::int64_t amount);
 
-    // Campaign state.
+    // --- Enemy fleet ---------------------------------------------------------------------------------
+    void BuildFleet();
+    void SpawnPack(int count, float distance);
+    void BeginBattle();
+    void UpdateEnemies(float dt);
+
+    // --- Shock waves and momentum --------------------------------------------------------------------
+    void UpdateMomentum(float dt);
+    void UpdateWaves(float dt);
+
+    // --- Boss ----------------------------------------------------------------------------------------
+    void UpdateBossHazards(float dt);
+    void ClearBossHazards();
+
+    // --- Cinematics ----------------------------------------------------------------------------------
+    void InitializeCinematics();
+    // True while the opening or the boss intro runs, and in the step in which one ends.
+    bool TickCinematics(float dt);
+    void BeginBossArrival();
+
+    // --- Camera --------------------------------------------------------------------------------------
+    bool ApplyCinematicCamera();
+    void PlaceCamera();
+
+    // --- Operations and objectives -------------------------------------------------------------------
+    void InitializeOperations();
+    void TickOperations(float dt);
+    void SettleFinalObjective(bool won);
+
+    // Process-wide: a host cover spans scene reloads.
+    static inline bool browserCoverActive = false;
+    static inline bool browserAudioWasPaused = false;
+
+    // Stage and campaign.
     int stageNumber = 0;
     std::optional<NavalStage> stageData;
+    NavalWorld* world = nullptr;
     int tier = 1;
     int cannonLevel = 1;
     int gold = 0;
     int highestCleared = 0;
     std::array<int, NavalBalance::ModuleCount> modules{};
 
-    // Battle state.
+    // Battle.
+    float elapsed = 0.0f;
+    float hull = 0.0f;
     bool ended = false;
     bool won = false;
+    bool paused = false;
+    bool bossSpawned = false;
+    bool bossDefeated = false;
+
+    // Statistics.
+    int kills = 0;
+    int fleetKills = 0;
+    int enemiesDeployed = 0;
+    int salvageEarned = 0;
+    int stageGoldEarned = 0;
+    int victoryBonus = 0;
+    int combo = 0;
+    float overdriveRemaining = 0.0f;
+    int bestCombo = 0;
+    int peakEnemyCount = 0;
+    int skillKills = 0;
+    int ramKills = 0;
+    int lightningLinks = 0;
+    int overdriveActivations = 0;
+    int enemyShotsFired = 0;
+    int enemyTelegraphs = 0;
+    int enemyCharges = 0;
+    float damageTaken = 0.0f;
+    int hitsTaken = 0;
+    int enemyHits = 0;
+    int hostileShotsCleared = 0;
+    int waterSplashes = 0;
+    int curvedShotsFired = 0;
+    int bossPatternsFired = 0;
+    int bossMortarsFired = 0;
+    int tacticEffectsTriggered = 0;
+    int objectivesCompleted = 0;
+    int objectivesMissed = 0;
+    int objectiveSuppliesCollected = 0;
+
+    // Timers, seconds.
+    float feedbackSlow = 0.0f;
+    float fireClock = 0.0f;
+    float spawnClock = 0.0f;
+    float skillCooldown = 0.0f;
+    float dashCooldown = 0.0f;
+    float invulnerable = 0.0f;
+    float dashTime = 0.0f;
+
+    // Pools; their objects live as long as the scene.
+    std::vector<Shot> shots;
+    std::vector<Spark> sparks;
+    int shotCursor = 0;
+    int sparkCursor = 0;
+
+    // Scene.
+    engine::Handle<engine::Transform> player;
+    engine::Handle<engine::Transform> ship;
+    engine::Handle<engine::Camera> view;
+    engine::Vec3 cameraOffset{17.0f, 25.0f, -26.0f};
+    engine::AudioSource* audioSource = nullptr;
+    std::shared_ptr<engine::Mesh> effectMesh;
+    std::unique_ptr<engine::MaterialPropertyBlock> flashBlock;
+    NavalCombatEffects* effects = nullptr;
+    CombatHud* hud = nullptr;
+
+    // Host cover.
+    bool browserSuspended = false;
+    bool browserWasPaused = false;
+
+    // Sound event.
+    struct SoundSubscriber {
+        int token;
+        SoundListener listener;
+    };
+    std::vector<SoundSubscriber> soundSubscribers;
+    int nextSoundToken = 1;
+
+    // Fleet.
+    bool battleStarted = false;
+
+    // Cinematics.
+    float openingClock = 0.0f;
+    float intro = 0.0f;
+
+    // Operations.
+    bool tacticChoiceOpen = false;
+
+    // Workshop.
+    bool workshopOpen = false;
+    bool workshopWasPaused = false;
 };
 
 }  // namespace Korvane

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "combat/campaign_store.h"
@@ -36,12 +35,6 @@ CampaignStore& Store() {
 }
 
 }  // namespace
-
-int NavalCombat::CappedSum(int total, std::int64_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(total) + amount;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 void NavalCombat::ReadStage() {
     if (validationRun && stagePreview > 0)

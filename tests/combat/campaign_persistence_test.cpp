@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign_recorder.h"
-#include "combat/naval_combat.h"
+#include "battle_run.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene.h"
-#include "engine/platform/headless/headless_driver.h"
-#include "naval_combat_probe.h"
 
 namespace Korvane {
 namespace {
@@ -56,17 +52,16 @@ std::vector<StoredEntry> AllModules(int version, int level, std::vector<StoredEn
     return entries;
 }
 
-// A controller in a scene of its own, reading the saved campaign as its start-up does.
+// The battle scene started on a store holding these keys: its start-up reads the campaign.
 struct Battle {
-    engine::Scene scene;
-    NavalCombat& combat = scene.CreateObject("Battle").AddComponent<NavalCombat>();
-    NavalCombatProbe probe{combat};
+    BattleRun run;
+    NavalCombat& combat;
+    NavalCombatProbe probe;
 
-    explicit Battle(bool validationRun = false, int stagePreview = 0) {
-        combat.validationRun = validationRun;
-        combat.stagePreview = stagePreview;
-        probe.ReadCampaign();
-    }
+    explicit Battle(const std::vector<StoredEntry>& stored, bool validationRun = false, int stagePreview = 0)
+        : run(validationRun ? BattleRun::Validation(stagePreview) : BattleRun::Campaign(), stored),
+          combat(*run.Start().combat),
+          probe(combat) {}
 };
 
 TEST(CampaignPersistence, ReadsTheStoredCampaignAndWritesOnlyWhatAMigrationNeeds) {
@@ -122,8 +117,8 @@ TEST(CampaignPersistence, ReadsTheStoredCampaignAndWritesOnlyWhatAMigrationNeeds
     };
     for (const CampaignCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CampaignRecorder recorder(c.stored);
-        Battle battle;
+        Battle battle(c.stored);
+        const CampaignRecorder& recorder = battle.run.store;
         const CampaignRead read{battle.combat.StageNumber(), battle.probe.HighestCleared(),
                                 battle.combat.Tier(),        battle.combat.CannonLevel(),
                                 battle.combat.Gold(),        battle.probe.Modules()};
@@ -148,9 +143,9 @@ TEST(CampaignPersistence, AValidationRunReadsAtMostTheStageAndWritesNothing) {
     const Case cases[] = {{0, 7, {"Naval.Stage"}}, {12, 12, {}}, {45, 30, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stagePreview);
-        CampaignRecorder recorder(
-            AllModules(2, 9, {{"Naval.Stage", 7}, {"Naval.Gold", 900}, {"Naval.Tier", 4}}));
-        Battle battle(/*validationRun=*/true, c.stagePreview);
+        Battle battle(AllModules(2, 9, {{"Naval.Stage", 7}, {"Naval.Gold", 900}, {"Naval.Tier", 4}}),
+                      /*validationRun=*/true, c.stagePreview);
+        CampaignRecorder& recorder = battle.run.store;
         EXPECT_EQ(battle.combat.StageNumber(), c.stage);
         EXPECT_EQ(recorder.reads, c.reads);
         EXPECT_EQ(battle.combat.Gold(), 0);
@@ -166,8 +161,8 @@ TEST(CampaignPersistence, AValidationRunReadsAtMostTheStageAndWritesNothing) {
 }
 
 TEST(CampaignPersistence, SaveWritesTheWholeCampaignInOrderAndFlushes) {
-    CampaignRecorder recorder(Version2({{"Naval.Stage", 31}, {"Naval.Gold", 40}, {"Naval.Cleared", 17}}));
-    Battle battle;
+    Battle battle(Version2({{"Naval.Stage", 31}, {"Naval.Gold", 40}, {"Naval.Cleared", 17}}));
+    CampaignRecorder& recorder = battle.run.store;
     battle.probe.SetModules({1, 2, 3, 4, 5, 6});
     recorder.ClearLog();
     battle.probe.Save();
@@ -183,18 +178,6 @@ TEST(CampaignPersistence, SaveWritesTheWholeCampaignInOrderAndFlushes) {
 namespace Korvane {
 namespace {
 
-// A runtime whose scene is one controller that has read the saved campaign; each reload builds it anew.
-struct ReloadingBattle {
-    NavalCombat* combat = nullptr;
-    engine::HeadlessDriver driver{[this](engine::Scene& scene) {
-        combat = &scene.CreateObject("Battle").AddComponent<NavalCombat>();
-        NavalCombatProbe(*combat).ReadCampaign();
-    }};
-    NavalCombatProbe Probe() { return NavalCombatProbe(*combat); }
-
-    ReloadingBattle() { driver.Step(); }
-};
-
 TEST(CampaignPersistence, NextStageStoresTheFollowingStageOnlyAfterAWin) {
     struct Case {
         int stage;
@@ -209,57 +192,63 @@ TEST(CampaignPersistence, NextStageStoresTheFollowingStageOnlyAfterAWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        CampaignRecorder recorder(Version2({{"Naval.Stage", c.stage}}));
-        ReloadingBattle battle;
-        if (c.won) battle.Probe().SetWon();
-        recorder.ClearLog();
+        BattleRun battle(Version2({{"Naval.Stage", c.stage}}));
+        battle.StartFighting();
+        if (c.won) battle.Probe().Finish(true);
+        battle.store.ClearLog();
         battle.combat->NextStage();
-        EXPECT_EQ(recorder.writes, c.writes);
+        EXPECT_EQ(battle.store.writes, c.writes);
         EXPECT_EQ(engine::SceneManager::ReloadPending(), c.reloads);
-        battle.driver.Step();
+        battle.Steps(1);
         EXPECT_EQ(battle.driver.GetRuntime().ScenesBuilt(), c.reloads ? 2 : 1);
     }
 }
 
 TEST(CampaignPersistence, AValidationRunStillMovesOnButStoresNoStage) {
-    CampaignRecorder recorder(Version2({{"Naval.Stage", 3}}));
-    ReloadingBattle battle;
-    battle.combat->validationRun = true;
-    battle.Probe().SetWon();
-    recorder.ClearLog();
+    BattleRun battle(BattleRun::Validation(), Version2({{"Naval.Stage", 3}}));
+    battle.Start();
+    battle.Probe().Finish(true);
     battle.combat->NextStage();
-    EXPECT_TRUE(recorder.writes.empty());
+    EXPECT_TRUE(battle.store.writes.empty());
     EXPECT_TRUE(engine::SceneManager::ReloadPending());
 }
 
+// The reload's stage must stand: neither the engine's quit nor a host cover of the old scene in the
+// same frame may write the old stage back.
 TEST(CampaignPersistence, NothingOfTheOldSceneIsSavedOnceAReloadIsAskedFor) {
-    CampaignRecorder recorder(Version2({{"Naval.Stage", 9}}));
-    ReloadingBattle battle;
-    battle.Probe().SetWon();
-    recorder.ClearLog();
+    BattleRun battle(Version2({{"Naval.Stage", 9}}));
+    battle.StartFighting();
+    battle.Probe().Finish(true);
+    battle.store.ClearLog();
     battle.combat->NextStage();
+    battle.driver.ApplicationQuit();
+    battle.driver.ApplicationPause(true);
+    battle.combat->BrowserPause();
+    battle.combat->BrowserResume();
     battle.Probe().Save();
-    EXPECT_EQ(recorder.writes, (Lines{"Naval.Stage=10", "flush"}));
-    battle.driver.Step();
+    EXPECT_EQ(battle.store.writes, (Lines{"Naval.Stage=10", "flush"}));
+    battle.Steps(1);
+    battle.Start();
     EXPECT_EQ(battle.combat->StageNumber(), 10);
 }
 
 TEST(CampaignPersistence, ANewCampaignArchivesTheOldOneAndStartsOverFromStageOne) {
     std::vector<StoredEntry> stored =
         AllModules(2, 3, {{"Naval.Stage", 8}, {"Naval.Gold", 500}, {"Naval.Cleared", 7}});
-    CampaignRecorder recorder(stored);
-    ReloadingBattle battle;
-    battle.Probe().SetGold(650);  // gold earned in this battle so far counts
-    recorder.ClearLog();
+    BattleRun battle(stored);
+    battle.StartFighting();
+    battle.Probe().AwardGold(150);  // gold earned in this battle so far counts
+    battle.store.ClearLog();
     battle.combat->StartNewCampaign();
     EXPECT_EQ(
-        recorder.writes,
+        battle.store.writes,
         (Lines{
             R"(Naval.PreviousCampaign={"version":2,"stage":8,"gold":650,"cleared":7,"modules":[3,3,3,3,3,3]})",
             "Naval.Stage=1", "Naval.Cleared=0", "Naval.Gold=0", "Naval.Tier=1", "Naval.Cannon=1",
             "Naval.ModVersion=2", "Naval.Mod.0=0", "Naval.Mod.1=0", "Naval.Mod.2=0", "Naval.Mod.3=0",
             "Naval.Mod.4=0", "Naval.Mod.5=0", "flush"}));
-    battle.driver.Step();
+    battle.Steps(1);
+    battle.Start();
     EXPECT_EQ(battle.driver.GetRuntime().ScenesBuilt(), 2);
     EXPECT_EQ(battle.combat->StageNumber(), 1);
     EXPECT_EQ(battle.combat->Gold(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Reaches the controller's internal state and private steps for the tests that must see them.
 #include <array>
+#include <string>
 
 #include "combat/naval_combat.h"
 
@@ -10,12 +11,22 @@ class NavalCombatProbe {
 public:
     explicit NavalCombatProbe(NavalCombat& combat) : combat(combat) {}
 
-    // The start-up's reads of the saved campaign: the stage, then the rest with the module levels.
-    void ReadCampaign() {
-        combat.ReadStage();
-        combat.ReadCampaign();
-    }
     void Save() { combat.Save(); }
+    void Finish(bool won) { combat.Finish(won); }
+    void AwardGold(int amount) { combat.AwardGold(amount); }
+    void PlayCombatSound(const NavalCombat::Clip& clip, float volume) {
+        combat.PlayCombatSound(clip, volume);
+    }
+    engine::Transform& Visual(std::string label, const std::shared_ptr<engine::Material>& material) {
+        return combat.Visual(std::move(label), material);
+    }
+    static int NextPoolIndex(int& cursor, int poolSize) {
+        return NavalCombat::NextPoolIndex(cursor, poolSize);
+    }
+    const std::shared_ptr<engine::Mesh>& EffectMesh() const { return combat.effectMesh; }
+    engine::Camera* View() const { return combat.view.Get(); }
+    engine::Transform* Ship() const { return combat.ship.Get(); }
+
     int HighestCleared() const { return combat.highestCleared; }
     const std::array<int, NavalBalance::ModuleCount>& Modules() const { return combat.modules; }
     void SetModules(const std::array<int, NavalBalance::ModuleCount>& levels) {
@@ -23,10 +34,27 @@ public:
         combat.RecalculateModules();
     }
     void SetStage(int stage) { combat.stageNumber = stage; }
-    void SetGold(int gold) { combat.gold = gold; }
-    void SetWon() {
-        combat.won = true;
-        combat.ended = true;
+
+    // The combat step's clocks and the fleet's progress.
+    float& FeedbackSlow() { return combat.feedbackSlow; }
+    float& FireClock() { return combat.fireClock; }
+    float& SpawnClock() { return combat.spawnClock; }
+    float& SkillCooldown() { return combat.skillCooldown; }
+    float& Invulnerable() { return combat.invulnerable; }
+    float& DashTime() { return combat.dashTime; }
+    int& FleetKills() { return combat.fleetKills; }
+    bool& BossSpawned() { return combat.bossSpawned; }
+    bool& BossDefeated() { return combat.bossDefeated; }
+    int& StageGoldEarned() { return combat.stageGoldEarned; }
+    // As an offer leaves it: the choice open and the battle paused.
+    void OpenTacticChoice() {
+        combat.tacticChoiceOpen = true;
+        combat.paused = true;
+    }
+    // The host cover is process-wide; every test starts uncovered.
+    static void ClearHostCover() {
+        NavalCombat::browserCoverActive = false;
+        NavalCombat::browserAudioWasPaused = false;
     }
 
 private:

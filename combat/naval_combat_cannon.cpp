@@ -1,0 +1,15 @@
+// The cannon: the ammunition meshes and the automatic volley.
+#include "combat/naval_combat.h"
+
+namespace Korvane {
+
+// Every shell keeps the shared effect mesh until the shells get meshes of their own.
+void NavalCombat::BuildAmmoMeshes() {}
+
+// No enemy sails yet, so none is ever in range: the cannon tries again 0.1 s later, as it does
+// whenever the range is empty.
+void NavalCombat::Fire() {
+    fireClock = 0.1f;
+}
+
+}  // namespace Korvane

@@ -1,0 +1,10 @@
+// Shock waves, the kill combo and the overdrive.
+#include "combat/naval_combat.h"
+
+namespace Korvane {
+
+// Without kills there is no combo to keep, and no wave is ever started.
+void NavalCombat::UpdateMomentum(float) {}
+void NavalCombat::UpdateWaves(float) {}
+
+}  // namespace Korvane

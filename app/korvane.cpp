@@ -1,12 +1,19 @@
 // The korvane command: the game in a window, or headless at a fixed 1/60 s.
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "combat/battle_scene.h"
+#include "engine/assets/content_folder.h"
 #include "engine/core/command_line.h"
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/desktop_loop.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/storage/prefs_database.h"
+#include "engine/storage/save_folder.h"
+#include "engine/storage/saved_state.h"
 
 namespace {
 constexpr engine::FlagSpec Flags[] = {
@@ -22,6 +29,25 @@ constexpr engine::FlagSpec Flags[] = {
     {"headless", engine::FlagKind::Switch, "", "no window: run the frames at a fixed 1/60 s"},
     {"help", engine::FlagKind::Switch, "", "show this help"},
 };
+
+// The player's saved progress. A validation run writes nothing, so it never makes a save file: without
+// one it reads from an empty store in memory.
+std::unique_ptr<engine::KeyValueStore> OpenSavedState(const engine::ParsedFlags& flags) {
+    const std::filesystem::path folder = engine::ResolveSaveFolder(flags.Text("save-dir"));
+    const bool validation = flags.Has("validation");
+    if (folder.empty() || (validation && !std::filesystem::exists(folder / engine::PrefsDatabase::FileName)))
+        return std::make_unique<engine::KeyValueStore>();
+    return std::make_unique<engine::KeyValueStore>(folder);
+}
+
+Korvane::BattleSettings ReadBattleSettings(const engine::ParsedFlags& flags) {
+    Korvane::BattleSettings settings;
+    settings.content = Korvane::LoadNavalContent(engine::FindContentFolder(flags.Text("content")));
+    settings.validationRun = flags.Has("validation");
+    settings.stagePreview = flags.Count("stage", 0);
+    settings.skipOpening = flags.Has("skip-opening");
+    return settings;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,8 +62,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The battle scene is registered here once the controller exists; until then the scene is empty.
-    engine::Runtime::SceneBuilder builder = [](engine::Scene&) {};
+    engine::InstallSavedState(OpenSavedState(*flags));
+    // Every scene load, the first and each reload, is one battle.
+    const Korvane::BattleSettings settings = ReadBattleSettings(*flags);
+    engine::Runtime::SceneBuilder builder = [settings](engine::Scene& scene) {
+        Korvane::BuildBattleScene(scene, settings);
+    };
 
     const int frames = flags->Count("frames", 0);
     if (flags->Has("headless")) {

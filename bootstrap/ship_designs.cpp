@@ -95,12 +95,13 @@ ShipDesign RaiderDesign() {
 }
 
 // Grades 2 and 4 are gunboats (no sails, a heavy gun over the bow, a funnel); the others carry sail.
+// The sloop's sail is the raiders' red: it shares the first tier's rig, and must not pass for it.
 std::vector<ShipDesign> EnemyShipDesigns() {
     const Finish redTrim = Paint(0.62f, 0.14f, 0.1f, 0.3f);
 
     ShipDesign sloop = Ship("Enemy Grade 1", {3.6f, 0.95f, 0.36f, 0.22f, 0.2f, 0.12f, 0.55f},
                             {Paint(0.3f, 0.2f, 0.14f), Paint(0.45f, 0.35f, 0.24f), Paint(0.35f, 0.25f, 0.18f),
-                             kBlackIron, Paint(0.75f, 0.7f, 0.6f), redTrim, kTimberMast});
+                             kBlackIron, Paint(0.62f, 0.2f, 0.13f), redTrim, kTimberMast});
     sloop.houses = {{-1.05f, {0.5f, 0.26f, 0.6f}, 0.0f, true}};
     sloop.masts = {{0.2f, 1.9f, SailRig::Square, 1.2f, 1.1f}};
     sloop.broadsides = {{1, 0.0f, 0.0f, 0.24f, 0.05f}};

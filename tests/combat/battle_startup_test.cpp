@@ -133,6 +133,26 @@ TEST(BattleStartUp, PutsTheTierModelUnderThePlayerAndFillsTheHull) {
     EXPECT_FLOAT_EQ(run.combat->Hull(), run.combat->MaxHull());
 }
 
+TEST(BattleStartUp, ATierChangeSwapsTheModelAndKeepsTheRootWhereItIs) {
+    BattleRun run({{"Naval.ModVersion", 2}, {"Naval.Stage", 6}});
+    run.Start();
+    engine::Transform& root = run.Scene().Find("Player Korvane")->GetTransform();
+    root.SetPosition({3.0f, 0.0f, -4.0f});
+    engine::Transform* tierOne = run.Probe().Ship();
+    run.Probe().SetModules({4, 4, 4, 4, 4, 0});  // 20 points at stage 6: tier 2
+    ASSERT_EQ(run.combat->Tier(), 2);
+    run.Probe().SetShip();
+    EXPECT_FALSE(tierOne->Object().ActiveSelf());
+    run.Steps(1);
+    ASSERT_EQ(root.ChildCount(), 1);
+    engine::Transform* tierTwo = root.Child(0);
+    EXPECT_EQ(run.Probe().Ship(), tierTwo);
+    EXPECT_EQ(tierTwo->Object().Name(), run.settings.content->playerShips[1]->nodes[0].name);
+    ExpectNear(tierTwo->LocalPosition(), engine::Vec3(0.0f));
+    ExpectNear(root.Position(), {3.0f, 0.0f, -4.0f});
+    EXPECT_EQ(run.Count(run.settings.content->playerShips[0]->nodes[0].name), 0);
+}
+
 TEST(BattleStartUp, TheCombatSourceAndTheAmbienceAreTwoDimensional) {
     BattleRun run;
     run.Start();

@@ -26,6 +26,7 @@ public:
     const std::shared_ptr<engine::Mesh>& EffectMesh() const { return combat.effectMesh; }
     engine::Camera* View() const { return combat.view.Get(); }
     engine::Transform* Ship() const { return combat.ship.Get(); }
+    void SetShip() { combat.SetShip(); }
 
     int HighestCleared() const { return combat.highestCleared; }
     const std::array<int, NavalBalance::ModuleCount>& Modules() const { return combat.modules; }

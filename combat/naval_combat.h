@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/naval_enemy.h"
 #include "combat/naval_shot.h"
 #include "combat/naval_spark.h"
 #include "engine/core/component.h"
@@ -360,8 +361,15 @@ private:
     std::vector<SoundSubscriber> soundSubscribers;
     int nextSoundToken = 1;
 
-    // Fleet.
+    // Fleet. The pool is reserved once at its full size, so pointers into it stay good all battle.
+    std::vector<Enemy> enemies;
+    Enemy* boss = nullptr;  // the flagship's record from its arrival on
+    float packAngle = 0.0f;
     bool battleStarted = false;
+
+    // Boss.
+    std::vector<BossHazard> bossHazards;
+    int bossPhaseSeen = 0;
 
     // Cinematics.
     float openingClock = 0.0f;

@@ -1,0 +1,8 @@
+// The workshop: the shipyard button on the battle screen, the upgrade panel and its dialog.
+#include "hud/combat_hud.h"
+
+namespace Korvane {
+
+void CombatHud::BuildWorkshop() {}
+
+}  // namespace Korvane

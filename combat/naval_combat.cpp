@@ -17,6 +17,7 @@
 #include "engine/render/material_property_block.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "hud/combat_hud.h"
 #include "hud/mobile_helm.h"
 #include "world/naval_world.h"
 
@@ -66,7 +67,9 @@ void NavalCombat::Start() {
     effects->Initialize(*content, view.Get());
     BuildAmmoMeshes();
     FillPools();
+    hud = &Object().AddComponent<CombatHud>();
     world = &GetScene().CreateObject("Stage Coastline").AddComponent<NavalWorld>();
+    hud->Initialize(this, content->koreanFont);
     InitializeOperations();
     InitializeCinematics();
     if (browserCoverActive) BrowserPause();

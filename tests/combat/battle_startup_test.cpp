@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "hud/combat_hud.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -182,7 +184,7 @@ TEST(BattleStartUp, WithoutAmbienceThereIsOnlyTheCombatSource) {
     EXPECT_TRUE(run.audio.Played().empty());
 }
 
-TEST(BattleStartUp, AsksForSixtyFramesInTheBackgroundInLandscapeAndBuildsTheCoastline) {
+TEST(BattleStartUp, AsksForSixtyFramesInTheBackgroundInLandscapeAndBuildsTheCoastlineAndHud) {
     BattleRun run;
     run.Start();
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
@@ -191,7 +193,9 @@ TEST(BattleStartUp, AsksForSixtyFramesInTheBackgroundInLandscapeAndBuildsTheCoas
     engine::SceneObject* coastline = run.Scene().Find("Stage Coastline");
     ASSERT_NE(coastline, nullptr);
     EXPECT_EQ(run.combat->World(), coastline->GetComponent<NavalWorld>());
-    EXPECT_EQ(run.combat->Hud(), nullptr);
+    ASSERT_NE(run.combat->Hud(), nullptr);
+    EXPECT_EQ(run.combat->Hud(), run.Scene().Find("Naval Combat")->GetComponent<CombatHud>());
+    EXPECT_NE(run.combat->Hud()->Helm(), nullptr);
 }
 
 TEST(BattleStartUp, AnIncompleteCatalogueIsReportedOnceAndTheControllerStandsStill) {

@@ -10,12 +10,9 @@
 
 namespace Korvane {
 
-// The controller's HUD once its start-up ran; built here only until the start-up builds it.
+// The HUD the controller's start-up built.
 inline CombatHud& ShownHud(NavalCombat& combat) {
-    CombatHud* hud = combat.Hud();
-    if (!hud) hud = &combat.Object().AddComponent<CombatHud>();
-    if (!hud->Helm()) hud->Initialize(&combat, combat.content->koreanFont);
-    return *hud;
+    return *combat.Hud();
 }
 
 struct BattleHud {

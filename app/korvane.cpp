@@ -14,6 +14,7 @@
 #include "engine/storage/prefs_database.h"
 #include "engine/storage/save_folder.h"
 #include "engine/storage/saved_state.h"
+#include "engine/ui/interface_renderer.h"
 
 namespace {
 constexpr engine::FlagSpec Flags[] = {
@@ -81,8 +82,10 @@ int main(int argc, char** argv) {
     engine::Audio::Install(engine::OpenSdlAudio());  // without a device: one warning, no sound
     // The renderer outlives the runtime and is its first drawing system, so the interface draws over it.
     engine::SceneRenderer renderer;
+    engine::InterfaceRenderer overlay;
     engine::Runtime runtime(builder);
     runtime.AddSystem(renderer);
+    runtime.AddSystem(overlay);
     engine::DesktopOptions options;
     options.renderer = &renderer;
     options.screenshot = flags->Text("screenshot");

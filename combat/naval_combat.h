@@ -24,6 +24,7 @@
 #include "combat/naval_enemy.h"
 #include "combat/naval_shot.h"
 #include "combat/naval_spark.h"
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
@@ -170,8 +171,11 @@ public:
     void StartNewCampaign();
 
     // --- Player ship ---------------------------------------------------------------------------------
+    // Both are refused after the end, while paused, during a cinematic and while their own cooldown runs.
     void Dash();
     void Skill();
+    float SkillRechargeSeconds() const;
+    float DashRechargeSeconds() const;
 
     // --- Cinematics ----------------------------------------------------------------------------------
     bool CinematicActive() const { return openingClock > 0.0f || intro > 0.0f; }
@@ -181,6 +185,10 @@ public:
 
     // --- Operations ----------------------------------------------------------------------------------
     bool TacticChoiceOpen() const { return tacticChoiceOpen; }
+    int TacticRank(NavalTactic tactic) const;
+    static engine::Color TacticColor(NavalTactic tactic);
+    // Guard points spent before the hull.
+    float TacticalShield() const { return tacticalShield; }
 
     // --- Workshop ------------------------------------------------------------------------------------
     bool WorkshopOpen() const { return workshopOpen; }
@@ -216,7 +224,13 @@ private:
 
     // --- Player ship ---------------------------------------------------------------------------------
     void SetShip();
+    // One step of steering: the stick read from the HUD's helm, then MoveShip.
     void SteerShip(float dt);
+    // Moves, turns and bobs the ship for one step under a stick vector of length at most 1.
+    void MoveShip(engine::Vec2 stick, float dt);
+    void DamageHull(float damage);
+    // The dash and the skill are locked after the end, while paused and during a cinematic.
+    bool ManoeuvresLocked() const;
 
     // --- Campaign persistence ------------------------------------------------------------------------
     void ReadStage();
@@ -232,10 +246,13 @@ private:
     // --- Cannon and ammunition -----------------------------------------------------------------------
     void BuildAmmoMeshes();
     void Fire();
+    // Null when every shell of the pool is flying.
+    Shot* Launch(engine::Vec3 position, engine::Vec3 velocity, bool hostile, float damage, float splash);
 
     // --- Shot resolution and rewards -----------------------------------------------------------------
     void UpdateShots(float dt);
     void UpdateSparks(float dt);
+    void Burst(engine::Vec3 point, int count, const std::shared_ptr<engine::Material>& material, float size);
     void AwardGold(int amount);
     // total + amount in 64 bits, held inside the int range, so accounts that only grow stay defined.
     static int CappedSum(int total, std::int64_t amount);
@@ -249,6 +266,9 @@ private:
     // --- Shock waves and momentum --------------------------------------------------------------------
     void UpdateMomentum(float dt);
     void UpdateWaves(float dt);
+    void StartWave(engine::Vec3 center, float radius, float damage, bool skill);
+    // The dash rams every ship along the ship's move of this step.
+    void RamEnemies(engine::Vec3 from, engine::Vec3 to);
 
     // --- Boss ----------------------------------------------------------------------------------------
     void UpdateBossHazards(float dt);
@@ -268,6 +288,7 @@ private:
     void InitializeOperations();
     void TickOperations(float dt);
     void SettleFinalObjective(bool won);
+    void RechargeTacticalShield();
 
     // Process-wide: a host cover spans scene reloads.
     static inline bool browserCoverActive = false;
@@ -361,6 +382,11 @@ private:
     std::vector<SoundSubscriber> soundSubscribers;
     int nextSoundToken = 1;
 
+    // Player ship.
+    engine::Vec3 heading{0.0f, 0.0f, 1.0f};  // last steering direction
+    engine::Vec3 playerVelocity{0.0f};       // m/s over the last step, after the coast clamp
+    engine::Vec3 cannonRecoil{0.0f};         // m, world axes; eased back to zero every step
+
     // Fleet. The pool is reserved once at its full size, so pointers into it stay good all battle.
     std::vector<Enemy> enemies;
     Enemy* boss = nullptr;  // the flagship's record from its arrival on
@@ -375,8 +401,14 @@ private:
     float openingClock = 0.0f;
     float intro = 0.0f;
 
+    // Camera.
+    float shake = 0.0f;       // m, radius of the camera's jitter
+    float cameraKick = 0.0f;  // extra orthographic size, a momentary zoom-out
+
     // Operations.
     bool tacticChoiceOpen = false;
+    std::array<int, 6> tactics{};  // ranks 0..2 by NavalTactic
+    float tacticalShield = 0.0f;
 
     // Workshop.
     bool workshopOpen = false;

@@ -12,4 +12,9 @@ void NavalCombat::Fire() {
     fireClock = 0.1f;
 }
 
+// No shell is fitted to fly yet: every request finds the pool busy.
+Shot* NavalCombat::Launch(engine::Vec3, engine::Vec3, bool, float, float) {
+    return nullptr;
+}
+
 }  // namespace Korvane

@@ -7,5 +7,28 @@ namespace Korvane {
 void NavalCombat::InitializeOperations() {}
 void NavalCombat::TickOperations(float) {}
 void NavalCombat::SettleFinalObjective(bool) {}
+void NavalCombat::RechargeTacticalShield() {}
+
+int NavalCombat::TacticRank(NavalTactic tactic) const {
+    return tactics[static_cast<size_t>(tactic)];
+}
+
+engine::Color NavalCombat::TacticColor(NavalTactic tactic) {
+    switch (tactic) {
+        case NavalTactic::Fire:
+            return {1.0f, 0.43f, 0.16f, 1.0f};
+        case NavalTactic::Storm:
+            return {0.48f, 0.75f, 1.0f, 1.0f};
+        case NavalTactic::Broadside:
+            return {1.0f, 0.78f, 0.36f, 1.0f};
+        case NavalTactic::Ram:
+            return {0.33f, 0.93f, 0.78f, 1.0f};
+        case NavalTactic::Guard:
+            return {0.62f, 0.86f, 1.0f, 1.0f};
+        case NavalTactic::Frost:
+            break;
+    }
+    return {0.48f, 1.0f, 1.0f, 1.0f};
+}
 
 }  // namespace Korvane

@@ -9,6 +9,7 @@ namespace Korvane {
 // Nothing is launched yet, so no shell flies and no debris is thrown.
 void NavalCombat::UpdateShots(float) {}
 void NavalCombat::UpdateSparks(float) {}
+void NavalCombat::Burst(engine::Vec3, int, const std::shared_ptr<engine::Material>&, float) {}
 
 // Both accounts stop at the largest int: a very long campaign must not wrap into debt.
 void NavalCombat::AwardGold(int amount) {

@@ -52,6 +52,25 @@ public:
         combat.tacticChoiceOpen = true;
         combat.paused = true;
     }
+    // The player ship.
+    void MoveShip(engine::Vec2 stick, float dt) { combat.MoveShip(stick, dt); }
+    void DamageHull(float damage) { combat.DamageHull(damage); }
+    engine::Vec3& Heading() { return combat.heading; }
+    engine::Vec3& PlayerVelocity() { return combat.playerVelocity; }
+    engine::Vec3& CannonRecoil() { return combat.cannonRecoil; }
+    float& DashCooldown() { return combat.dashCooldown; }
+    float& OverdriveRemaining() { return combat.overdriveRemaining; }
+    float& Hull() { return combat.hull; }
+    float& TacticalShield() { return combat.tacticalShield; }
+    int& TacticRank(NavalTactic tactic) { return combat.tactics[static_cast<size_t>(tactic)]; }
+    void SetTier(int tier) { combat.tier = tier; }
+
+    // The camera's jitter and zoom kick, and the cinematic clocks.
+    float& Shake() { return combat.shake; }
+    float& CameraKick() { return combat.cameraKick; }
+    float& OpeningClock() { return combat.openingClock; }
+    float& Intro() { return combat.intro; }
+
     // The host cover is process-wide; every test starts uncovered.
     static void ClearHostCover() {
         NavalCombat::browserCoverActive = false;

@@ -8,6 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/model.h"
+#include "hud/combat_hud.h"
+#include "hud/mobile_helm.h"
 #include "world/naval_world.h"
 
 namespace Korvane {
@@ -65,9 +67,10 @@ float NavalCombat::DashRechargeSeconds() const {
     return 5.5f - 1.1f * static_cast<float>(TacticRank(NavalTactic::Ram));
 }
 
-// The HUD's helm is not on the screen yet, so the stick rests in the middle.
+// Without the HUD's stick the ship only eases its recoil and bobs.
 void NavalCombat::SteerShip(float dt) {
-    MoveShip(engine::Vec2(0.0f), dt);
+    const MobileHelm* helm = hud ? hud->Helm() : nullptr;
+    MoveShip(helm ? helm->Read(!validationRun) : engine::Vec2(0.0f), dt);
 }
 
 // The stick is read against the camera's view of the sea, so pushing up always sails up the screen.

@@ -67,6 +67,24 @@ TEST(PlayerSteeringCases, TheStickMovesTheShipAlongTheCamerasViewOfTheSea) {
     }
 }
 
+// The keyboard reaches the ship through the HUD's stick, except in a validation run.
+TEST(PlayerSteeringThroughTheStep, TheKeysSteerACampaignBattleButNotAValidationRun) {
+    for (const bool validation : {false, true}) {
+        SCOPED_TRACE(validation ? "validation run" : "campaign");
+        BattleRun run(validation ? BattleRun::Validation() : BattleRun::Campaign());
+        run.StartFighting();
+        run.driver.HoldKey(engine::Key::W);
+        run.Steps(30);
+        const engine::Vec3 moved = run.combat->Player()->Position();
+        if (validation) {
+            EXPECT_EQ(moved, engine::Vec3(0.0f));
+            continue;
+        }
+        EXPECT_NEAR(glm::length(moved), 8.2f * 30.0f * Frame, 0.01f);
+        ExpectNear(glm::normalize(moved), ScreenUp, 1e-3f);
+    }
+}
+
 TEST_F(PlayerSteering, TheCoastClampHoldsTheShipInTheArenaAndItsVelocityIsTheMoveItMade) {
     Root().SetPosition({0.0f, 0.0f, 60.0f});
     NavalCombatProbe probe = run.Probe();

@@ -177,6 +177,10 @@ public:
     float SkillRechargeSeconds() const;
     float DashRechargeSeconds() const;
 
+    // --- Cannon and ammunition -----------------------------------------------------------------------
+    // The player's weapon colour, from the tactics and modules owned; computed on every read.
+    engine::Color WeaponColor() const;
+
     // --- Cinematics ----------------------------------------------------------------------------------
     bool CinematicActive() const { return openingClock > 0.0f || intro > 0.0f; }
     bool OpeningActive() const { return openingClock > 0.0f; }
@@ -192,7 +196,27 @@ public:
 
     // --- Workshop ------------------------------------------------------------------------------------
     bool WorkshopOpen() const { return workshopOpen; }
+    // Module points of the next tier (120 at the last), and the first stage it can be reached.
+    int NextEvolution() const;
+    int NextEvolutionStage() const;
+    int CurrentUpgradeCap() const;
+    int CurrentRankCap() const;
+    int RepairCost() const;
+    int RepairsRemaining() const;
+    // Whether a repair is due and still allowed; gold and the open workshop are the buttons' business.
+    bool CanRepair() const;
     int ModuleCost(NavalModule module) const;
+    // Empty when the stage lets the module's next level be bought, else why not.
+    std::string UpgradeBlockReason(NavalModule module) const;
+    bool CanPurchaseUpgrade(NavalModule module) const;
+    // What the module's current level gives, in two lines.
+    std::string ModuleEffect(NavalModule module) const;
+    // One level of a module, paid and saved at once; false with nothing changed when refused.
+    bool PurchaseUpgrade(NavalModule module);
+    // One repair of 40% of the hull, at most two a battle, paid and saved at once.
+    bool RepairHull();
+    bool UpgradeShip();
+    bool UpgradeCannon();
     void SetWorkshop(bool open);
 
 protected:
@@ -285,6 +309,8 @@ private:
     void PlaceCamera();
 
     // --- Operations and objectives -------------------------------------------------------------------
+    // A toast through the HUD, when there is one.
+    void Notify(const std::string& message);
     void InitializeOperations();
     void TickOperations(float dt);
     void SettleFinalObjective(bool won);
@@ -411,6 +437,7 @@ private:
     float tacticalShield = 0.0f;
 
     // Workshop.
+    int repairsThisRun = 0;
     bool workshopOpen = false;
     bool workshopWasPaused = false;
 };

@@ -17,4 +17,9 @@ Shot* NavalCombat::Launch(engine::Vec3, engine::Vec3, bool, float, float) {
     return nullptr;
 }
 
+// The starting bronze until the colour follows the tactics and modules.
+engine::Color NavalCombat::WeaponColor() const {
+    return {0.8f, 0.72f, 0.52f, 1.0f};
+}
+
 }  // namespace Korvane

@@ -3,6 +3,9 @@
 
 namespace Korvane {
 
+// The battle screen has no toast line yet, so a notice goes nowhere.
+void NavalCombat::Notify(const std::string&) {}
+
 // No tactic is offered and no objective started yet; the battle runs on plain fighting.
 void NavalCombat::InitializeOperations() {}
 void NavalCombat::TickOperations(float) {}

@@ -2,8 +2,11 @@
 // Reaches the controller's internal state and private steps for the tests that must see them.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "combat/naval_combat.h"
+#include "engine/core/scene.h"
+#include "engine/render/line_renderer.h"
 
 namespace Korvane {
 
@@ -47,6 +50,25 @@ public:
     bool& BossSpawned() { return combat.bossSpawned; }
     bool& BossDefeated() { return combat.bossDefeated; }
     int& StageGoldEarned() { return combat.stageGoldEarned; }
+    float& Hull() { return combat.hull; }
+    int& Gold() { return combat.gold; }
+
+    // The effect rings on the water now, as they were emitted (their scale starts at the first radius).
+    struct RingSeen {
+        engine::Vec3 center;
+        engine::Color tint;
+        float radius;
+    };
+    std::vector<RingSeen> ActiveRings() const {
+        std::vector<RingSeen> seen;
+        for (const auto& object : combat.GetScene().Objects()) {
+            if (object->Name() != "Pooled shock ring" || !object->ActiveSelf()) continue;
+            const engine::Transform& root = object->GetTransform();
+            seen.push_back({root.Position(), object->GetComponent<engine::LineRenderer>()->StartColor(),
+                            root.LocalScale().x});
+        }
+        return seen;
+    }
     // As an offer leaves it: the choice open and the battle paused.
     void OpenTacticChoice() {
         combat.tacticChoiceOpen = true;
@@ -60,7 +82,6 @@ public:
     engine::Vec3& CannonRecoil() { return combat.cannonRecoil; }
     float& DashCooldown() { return combat.dashCooldown; }
     float& OverdriveRemaining() { return combat.overdriveRemaining; }
-    float& Hull() { return combat.hull; }
     float& TacticalShield() { return combat.tacticalShield; }
     int& TacticRank(NavalTactic tactic) { return combat.tactics[static_cast<size_t>(tactic)]; }
     void SetTier(int tier) { combat.tier = tier; }

@@ -120,6 +120,7 @@ void NavalCombat::SetUpAudio() {
 // Pool entries are made once, inactive, and only switched on and off during the battle.
 void NavalCombat::FillPools() {
     shots.reserve(ShotPoolSize);
+    targets.reserve(EnemyPoolSize);
     for (int i = 0; i < ShotPoolSize; ++i) {
         engine::Transform& root = Visual("Pooled cannonball", content->fire);
         root.Object().SetActive(false);

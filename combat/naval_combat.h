@@ -71,6 +71,7 @@ public:
     static constexpr float TargetClearSeconds = 300.0f;
     static constexpr int ShotPoolSize = 224;
     static constexpr int SparkPoolSize = 360;
+    static constexpr int EnemyPoolSize = 112;
     static constexpr std::string_view MissingContentError =
         "Naval content is missing. Run Korvane editor bootstrap.";
 
@@ -187,6 +188,12 @@ public:
     float OpeningProgress() const;
     void SkipCinematic();
 
+    // --- Cannon and ammunition -----------------------------------------------------------------------
+    // Speed in m/s of a hostile shell fired by a ship of this grade (clamped to 1..5).
+    static float EnemyCannonSpeed(int grade);
+    // The colour of the player's shells, trails and impacts, from the tactics and modules of the moment.
+    engine::Color WeaponColor() const;
+
     // --- Operations ----------------------------------------------------------------------------------
     bool TacticChoiceOpen() const { return tacticChoiceOpen; }
     int TacticRank(NavalTactic tactic) const;
@@ -269,9 +276,18 @@ private:
 
     // --- Cannon and ammunition -----------------------------------------------------------------------
     void BuildAmmoMeshes();
+    // A new shell mesh for grade 1..5: a surface of revolution about z, the shell's flight axis.
+    static std::shared_ptr<engine::Mesh> AmmoMesh(int grade);
+    void StyleShot(Shot& shot, int grade, bool hostile);
+    // Does nothing for a missing shell, so callers may pass Launch's result straight on.
+    void StyleEnemyShot(Shot* shot, const Enemy& enemy);
     void Fire();
-    // Null when every shell of the pool is flying.
+    // The launched shell, or null when every shell of the pool is flying.
     Shot* Launch(engine::Vec3 position, engine::Vec3 velocity, bool hostile, float damage, float splash);
+    void ConfigureBallistics(Shot* shot, float distance, float height);
+    // False once the shell has fallen into the water (it is then retired).
+    bool AdvanceCannonball(Shot& shot, float dt);
+    void CannonMuzzle(engine::Vec3 point, engine::Vec3 direction, float calibre, bool playerGun);
 
     // --- Shot resolution and rewards -----------------------------------------------------------------
     void UpdateShots(float dt);
@@ -422,6 +438,14 @@ private:
     // Boss.
     std::vector<BossHazard> bossHazards;
     int bossPhaseSeen = 0;
+
+    // Cannon and ammunition.
+    std::array<std::shared_ptr<engine::Mesh>, 5> ammoMeshes;
+    std::vector<Enemy*> targets;  // the volley's targets, reused by every volley
+    int barrageCounter = 0;
+    int tacticalVolley = 0;
+    int cannonSoundCycle = 0;
+    float nextSplashSound = 0.0f;
 
     // Cinematics.
     float openingClock = 0.0f;

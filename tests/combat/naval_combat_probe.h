@@ -92,6 +92,30 @@ public:
     float& OpeningClock() { return combat.openingClock; }
     float& Intro() { return combat.intro; }
 
+    // Gunnery: the pools, the fleet's records and the cannon's steps.
+    std::vector<Shot>& Shots() { return combat.shots; }
+    std::vector<Spark>& Sparks() { return combat.sparks; }
+    std::vector<Enemy>& Enemies() { return combat.enemies; }
+    Enemy*& Boss() { return combat.boss; }
+    int& ShotCursor() { return combat.shotCursor; }
+    int& Tier() { return combat.tier; }
+    std::array<int, 6>& Tactics() { return combat.tactics; }
+    float& Elapsed() { return combat.elapsed; }
+    int& TacticEffectsTriggered() { return combat.tacticEffectsTriggered; }
+    const std::array<std::shared_ptr<engine::Mesh>, 5>& AmmoMeshes() const { return combat.ammoMeshes; }
+    static std::shared_ptr<engine::Mesh> AmmoMesh(int grade) { return NavalCombat::AmmoMesh(grade); }
+    void StyleShot(Shot& shot, int grade, bool hostile) { combat.StyleShot(shot, grade, hostile); }
+    void StyleEnemyShot(Shot* shot, const Enemy& enemy) { combat.StyleEnemyShot(shot, enemy); }
+    Shot* Launch(engine::Vec3 position, engine::Vec3 velocity, bool hostile, float damage, float splash) {
+        return combat.Launch(position, velocity, hostile, damage, splash);
+    }
+    void ConfigureBallistics(Shot* shot, float distance, float height) {
+        combat.ConfigureBallistics(shot, distance, height);
+    }
+    bool AdvanceCannonball(Shot& shot, float dt) { return combat.AdvanceCannonball(shot, dt); }
+    void Fire() { combat.Fire(); }
+    float CannonDamage() const { return combat.CannonDamage(); }
+
     // The host cover is process-wide; every test starts uncovered.
     static void ClearHostCover() {
         NavalCombat::browserCoverActive = false;

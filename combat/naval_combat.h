@@ -178,10 +178,6 @@ public:
     float SkillRechargeSeconds() const;
     float DashRechargeSeconds() const;
 
-    // --- Cannon and ammunition -----------------------------------------------------------------------
-    // The player's weapon colour, from the tactics and modules owned; computed on every read.
-    engine::Color WeaponColor() const;
-
     // --- Cinematics ----------------------------------------------------------------------------------
     bool CinematicActive() const { return openingClock > 0.0f || intro > 0.0f; }
     bool OpeningActive() const { return openingClock > 0.0f; }

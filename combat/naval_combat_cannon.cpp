@@ -163,9 +163,4 @@ void NavalCombat::Fire() {
     if (overdriveRemaining > 0.0f) fireClock *= 0.8f;
 }
 
-// The starting bronze until the colour follows the tactics and modules.
-engine::Color NavalCombat::WeaponColor() const {
-    return {0.8f, 0.72f, 0.52f, 1.0f};
-}
-
 }  // namespace Korvane

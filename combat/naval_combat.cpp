@@ -69,6 +69,7 @@ void NavalCombat::Start() {
     FillPools();
     hud = &Object().AddComponent<CombatHud>();
     world = &GetScene().CreateObject("Stage Coastline").AddComponent<NavalWorld>();
+    world->Build(*stageData, *content);
     hud->Initialize(this, content->koreanFont);
     InitializeOperations();
     InitializeCinematics();

@@ -1,10 +1,13 @@
 #pragma once
-// Hand-made islands for the coast tests and benchmarks, and the seam that hands them to a world before
-// the stage build exists to make real ones.
+// Hand-made islands for the coast tests and benchmarks, and the seam that hands them to a world or reads
+// back what a stage build made.
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "world/naval_world.h"
 
 namespace Korvane {
@@ -15,6 +18,16 @@ struct NavalWorldTestAccess {
     }
     static float CoastalRadius(const NavalWorld::Island& island, engine::Vec3 delta) {
         return NavalWorld::CoastalRadius(island, delta);
+    }
+    static const std::vector<NavalWorld::Island>& Islands(const NavalWorld& world) { return world.islands; }
+    static const std::vector<std::shared_ptr<engine::Material>>& Owned(const NavalWorld& world) {
+        return world.owned;
+    }
+    static const std::vector<std::shared_ptr<engine::Mesh>>& Meshes(const NavalWorld& world) {
+        return world.meshes;
+    }
+    static const std::vector<engine::Handle<engine::LineRenderer>>& Shores(const NavalWorld& world) {
+        return world.shores;
     }
 };
 

@@ -1,0 +1,154 @@
+// Stages of several regions under the battle camera through the offscreen GL driver, framed on an island
+// as a ship sailing past it sees it: the island must read as a coast, with each of its surfaces (rock,
+// sand, grass, pines, village walls or the beacon, the shore foam) in sight. Written as
+// coast_<stage>_island_<n>.png to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/sdl/offscreen_graphics.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "stage_world.h"
+
+namespace Korvane {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+constexpr int Width = 800;
+constexpr int Height = 450;
+// The battle camera: orthographic, this far above and behind what it frames.
+constexpr float CameraSize = 11.8f;
+constexpr Vec3 CameraOffset{17.0f, 25.0f, -26.0f};
+constexpr Color Marker{1.0f, 0.0f, 1.0f, 1.0f};
+
+int Difference(const engine::Image& a, const engine::Image& b, int x, int y) {
+    const auto p = a.At(x, y);
+    const auto q = b.At(x, y);
+    return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+}
+
+// How many pixels differ clearly between two pictures of the same instant.
+int Changed(const engine::Image& a, const engine::Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += Difference(a, b, x, y) >= 24;
+    return n;
+}
+
+class CoastRender : public ::testing::Test {
+protected:
+    ~CoastRender() override { engine::RenderSettings::Reset(); }
+
+    // The stage's world with the battle camera framing the built island of that index.
+    bool Draw(int stage, int island) {
+        driver.reset();
+        graphics.reset();
+        graphics = std::make_unique<engine::OffscreenGraphics>(Width, Height);
+        if (!graphics->Ready()) return false;
+        driver = std::make_unique<engine::HeadlessDriver>(
+            [&](engine::Scene& scene) {
+                world = &BuildStageWorld(scene, stage, *ContentPack());
+                const Vec3 target = NavalWorldTestAccess::Islands(*world)[static_cast<size_t>(island)].center;
+                engine::SceneObject& eye = scene.CreateObject("Main Camera");
+                eye.SetTag("MainCamera");
+                auto& camera = eye.AddComponent<engine::Camera>();
+                camera.SetOrthographic(true);
+                camera.SetOrthographicSize(CameraSize);
+                camera.SetNearClipPlane(0.3f);
+                camera.SetFarClipPlane(350.0f);
+                camera.SetBackgroundColor(Color(0.025f, 0.1f, 0.16f, 1.0f));
+                eye.GetTransform().SetRotation(engine::LookRotation(-CameraOffset));
+                eye.GetTransform().SetPosition(target + CameraOffset);
+            },
+            Width, Height);
+        graphics->Attach(driver->GetRuntime());
+        driver->Step();
+        frame = graphics->ReadFrame();
+        engine::OffscreenGraphics::Save(
+            frame, "coast_" + std::to_string(stage) + "_island_" + std::to_string(island) + ".png");
+        return true;
+    }
+
+    // The same instant redrawn with a change; the frame time stays, so the sea does not move.
+    engine::Image Redraw() {
+        driver->Step(0.0f);
+        return graphics->ReadFrame();
+    }
+
+    // How many pixels a world material covers: they change when it turns magenta.
+    int Coverage(const std::string& material) {
+        for (const auto& owned : NavalWorldTestAccess::Owned(*world)) {
+            if (owned->Name() != material) continue;
+            const Color before = owned->GetColor("_BaseColor");
+            owned->SetColor("_BaseColor", Marker);
+            const engine::Image marked = Redraw();
+            owned->SetColor("_BaseColor", before);
+            return Changed(frame, marked);
+        }
+        ADD_FAILURE() << "no material " << material;
+        return 0;
+    }
+
+    std::unique_ptr<engine::OffscreenGraphics> graphics;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    NavalWorld* world = nullptr;
+    engine::Image frame;
+};
+
+TEST_F(CoastRender, AnIslandOfEveryKindShowsItsRockSandGrassPinesBuildingsAndFoam) {
+    struct Shown {
+        std::string material;
+        int atLeast;  // pixels of the 800 × 450 frame; 0: none at all
+    };
+    struct Case {
+        int stage;
+        int island;
+        std::vector<Shown> shown;
+    };
+    const Case cases[] = {
+        {1,
+         0,
+         {{"Coastal basalt", 4000},
+          {"Wet sand", 300},
+          {"Coastal ridge", 8000},
+          {"Pine canopy", 3000},
+          {"Pine bark", 20},
+          {"Village plaster", 300},
+          {"Clay and tile roofs", 300},
+          {"Pier timber", 300},
+          {"Shore wash", 300}}},
+        {11,
+         1,
+         {{"Coastal basalt", 4000}, {"Wet sand", 300}, {"Coastal ridge", 8000}, {"Village plaster", 300}}},
+        {16, 2, {{"Coastal basalt", 8000}, {"Wet sand", 300}, {"Coastal ridge", 0}, {"Pine canopy", 0}}},
+        {26,
+         1,  // The beacon stands at two thirds of the island's height: only its top clears the summit.
+         {{"Coastal basalt", 8000}, {"Clay and tile roofs", 30}, {"Pine canopy", 0}, {"Shore wash", 300}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", island " << c.island);
+        if (!Draw(c.stage, c.island)) GTEST_SKIP() << "no GL context";
+        // Without the coast the same instant shows only the sea: even the small islands of the north
+        // fill a good part of the view.
+        world->Object().SetActive(false);
+        EXPECT_GT(Changed(frame, Redraw()), Width * Height / 30);
+        world->Object().SetActive(true);
+        for (const Shown& s : c.shown) {
+            SCOPED_TRACE(s.material);
+            const int covered = Coverage(s.material);
+            if (s.atLeast == 0)
+                EXPECT_EQ(covered, 0);
+            else
+                EXPECT_GE(covered, s.atLeast);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Korvane

@@ -1,0 +1,74 @@
+#include "world/coastal_rock_shader.h"
+
+namespace Korvane {
+
+namespace {
+
+constexpr const char* CoastalRockVertex = R"(
+out vec3 v_WorldPosition;
+out vec3 v_Normal;
+void main() {
+    vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
+    v_WorldPosition = world.xyz;
+    v_Normal = engine_WorldNormal(engine_Normal);
+    gl_Position = engine_ViewProjection * world;
+}
+)";
+
+// The detail textures are grey around a mean of 0.5, so twice the sample keeps the tint's brightness on
+// average. The three projections are weighted by a steep power of the normal so that a slope shows one
+// clean projection and only blends across a narrow band. Sand has no texture: it darkens toward the
+// waterline, where the wash keeps it wet, and grass gives way to bare earth on steep ground.
+constexpr const char* CoastalRockFragment = R"(
+uniform vec4 _BaseColor;
+uniform float _Smoothness;
+uniform float _SurfaceMode;
+uniform sampler2D _DetailTex;
+uniform float _TextureScale;
+in vec3 v_WorldPosition;
+in vec3 v_Normal;
+out vec4 fragColor;
+
+vec3 ProjectedDetail(vec3 p, vec3 n) {
+    vec3 w = pow(abs(n), vec3(4.0));
+    w /= (w.x + w.y + w.z);
+    vec3 top = texture(_DetailTex, p.xz).rgb;
+    vec3 front = texture(_DetailTex, p.xy).rgb;
+    vec3 side = texture(_DetailTex, p.zy).rgb;
+    return (top * w.y + front * w.z + side * w.x) * 2.0;
+}
+
+void main() {
+    vec3 normal = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 albedo = _BaseColor.rgb;
+    int mode = int(_SurfaceMode + 0.5);
+    if (mode == 1) {
+        float dry = smoothstep(0.0, 0.6, v_WorldPosition.y);
+        float ripple = 0.04 * sin(v_WorldPosition.x * 5.1 + sin(v_WorldPosition.z * 3.7));
+        albedo *= mix(0.7, 1.0, dry) + ripple;
+    } else {
+        vec3 detail = ProjectedDetail(v_WorldPosition * _TextureScale, normal);
+        albedo *= mix(vec3(1.0), detail, 0.85);
+        if (mode == 2) {
+            vec3 earth = albedo * vec3(0.78, 0.66, 0.55);
+            albedo = mix(earth, albedo, smoothstep(0.45, 0.8, normal.y));
+        }
+    }
+    fragColor = vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), 1.0);
+}
+)";
+
+}  // namespace
+
+std::shared_ptr<engine::Shader> CoastalRockShader() {
+    static const std::shared_ptr<engine::Shader> shader = [] {
+        engine::ShaderDefinition definition;
+        definition.name = std::string(CoastalRockShaderName);
+        definition.vertexSource = CoastalRockVertex;
+        definition.fragmentSource = CoastalRockFragment;
+        return engine::Shader::Register(std::move(definition));
+    }();
+    return shader;
+}
+
+}  // namespace Korvane

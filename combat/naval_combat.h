@@ -190,12 +190,18 @@ public:
     // The colour of the player's shells, trails and impacts, from the tactics and modules of the moment.
     engine::Color WeaponColor() const;
 
+    // --- Enemy fleet ---------------------------------------------------------------------------------
+    // Ships afloat and fighting, the boss included.
+    int LivingEnemies() const;
+
     // --- Operations ----------------------------------------------------------------------------------
     bool TacticChoiceOpen() const { return tacticChoiceOpen; }
     int TacticRank(NavalTactic tactic) const;
     static engine::Color TacticColor(NavalTactic tactic);
     // Guard points spent before the hull.
     float TacticalShield() const { return tacticalShield; }
+    // The formation new packs take: 0 line, 1 pincer, 2 wedge.
+    int Formation() const;
 
     // --- Workshop ------------------------------------------------------------------------------------
     bool WorkshopOpen() const { return workshopOpen; }
@@ -289,13 +295,27 @@ private:
     void UpdateShots(float dt);
     void UpdateSparks(float dt);
     void Burst(engine::Vec3 point, int count, const std::shared_ptr<engine::Material>& material, float size);
+    // Gives the ship the colours of its damage state.
+    void ResetFlash(Enemy& enemy);
     void AwardGold(int amount);
     // total + amount in 64 bits, held inside the int range, so accounts that only grow stay defined.
     static int CappedSum(int total, std::int64_t amount);
 
     // --- Enemy fleet ---------------------------------------------------------------------------------
     void BuildFleet();
+    // The ship taken from the pool, placed and reset; null when the quota is deployed or no ship fits.
+    Enemy* Spawn(bool isBoss, float distance);
     void SpawnPack(int count, float distance);
+    // A pack's bearing seen from the player: forward points out to the pack, side across it.
+    struct PackFrame {
+        engine::Vec3 origin;  // the player's position
+        engine::Vec3 forward;
+        engine::Vec3 side;
+        float distance;
+        int columns;  // of the line formation
+    };
+    // Where ship i of a pack stands in the formation, before the coast moves it.
+    static engine::Vec3 PackSlot(int formation, int index, const PackFrame& frame);
     void BeginBattle();
     void UpdateEnemies(float dt);
 

@@ -34,4 +34,9 @@ engine::Color NavalCombat::TacticColor(NavalTactic tactic) {
     return {0.48f, 1.0f, 1.0f, 1.0f};
 }
 
+// No formation plan is drawn yet: every pack sails in line.
+int NavalCombat::Formation() const {
+    return 0;
+}
+
 }  // namespace Korvane

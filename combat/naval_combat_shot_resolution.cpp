@@ -11,6 +11,9 @@ void NavalCombat::UpdateShots(float) {}
 void NavalCombat::UpdateSparks(float) {}
 void NavalCombat::Burst(engine::Vec3, int, const std::shared_ptr<engine::Material>&, float) {}
 
+// No hit flashes a ship yet, so its colours never change from the model's own.
+void NavalCombat::ResetFlash(Enemy&) {}
+
 // Both accounts stop at the largest int: a very long campaign must not wrap into debt.
 void NavalCombat::AwardGold(int amount) {
     gold = CappedSum(gold, amount);

@@ -28,7 +28,9 @@ protected:
     engine::Image DrawBattle(const std::string& name,
                              const std::function<void(engine::Scene&)>& change = {}) {
         return Draw(name, [&](engine::Scene& scene) {
-            BuildBattleScene(scene, BattleRun::Validation());
+            NavalCombat& combat = BuildBattleScene(scene, BattleRun::Validation());
+            // The guns held: a first volley's glowing muzzles would outshine the ship, sun or none.
+            NavalCombatProbe(combat).FireClock() = 1000.0f;
             if (change) change(scene);
         });
     }

@@ -115,6 +115,26 @@ public:
     bool AdvanceCannonball(Shot& shot, float dt) { return combat.AdvanceCannonball(shot, dt); }
     void Fire() { combat.Fire(); }
     float CannonDamage() const { return combat.CannonDamage(); }
+    // The enemy fleet.
+    using PackFrame = NavalCombat::PackFrame;
+    Enemy* Spawn(bool isBoss, float distance) { return combat.Spawn(isBoss, distance); }
+    void SpawnPack(int count, float distance) { combat.SpawnPack(count, distance); }
+    void BeginBattle() { combat.BeginBattle(); }
+    static engine::Vec3 PackSlot(int formation, int index, const PackFrame& frame) {
+        return NavalCombat::PackSlot(formation, index, frame);
+    }
+    float& PackAngle() { return combat.packAngle; }
+    int& EnemiesDeployed() { return combat.enemiesDeployed; }
+    // Every ship back in the pool, none deployed: a fleet as the start-up left it.
+    void EmptyFleet() {
+        for (Enemy& enemy : combat.enemies) {
+            enemy.alive = false;
+            enemy.sink = 0.0f;
+            enemy.root->Object().SetActive(false);
+        }
+        combat.enemiesDeployed = 0;
+        combat.peakEnemyCount = 0;
+    }
 
     // The host cover is process-wide; every test starts uncovered.
     static void ClearHostCover() {

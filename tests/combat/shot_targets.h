@@ -76,13 +76,22 @@ inline int TimesPlayed(BattleRun& run, const NavalCombat::Clip& clip) {
 // A validation battle on stage 1 with an empty sea, ready for the gunnery to be driven by hand.
 struct GunneryRun {
     GunneryRun() : GunneryRun(BattleRun::Validation()) {}
-    explicit GunneryRun(BattleSettings settings) : run(std::move(settings)) {
+    explicit GunneryRun(BattleSettings settings) : run(HeldInTheOpening(std::move(settings))) {
+        // The opening's first step keeps the fleet in port and the guns quiet; ending its clock by hand
+        // leaves the battle unbegun, so no pack sails in and nothing has been fired.
         run.Start();
+        run.Probe().OpeningClock() = 0.0f;
         ClearTheSea(run);
         run.audio.ClearPlayed();
     }
     NavalCombatProbe Probe() { return run.Probe(); }
     BattleRun run;
+
+private:
+    static BattleSettings HeldInTheOpening(BattleSettings settings) {
+        settings.skipOpening = false;
+        return settings;
+    }
 };
 
 }  // namespace Korvane

@@ -72,7 +72,7 @@ TEST(BattleStartUp, FillsThePoolsOnTheSharedOctahedronInactive) {
 }
 
 TEST(BattleStartUp, SetsUpTheSceneCameraBehindThePlayer) {
-    BattleRun run;
+    BattleRun run(BattleRun::Validation());
     run.Start();
     engine::SceneObject* cameraObject = run.Scene().Find("Main Camera");
     ASSERT_NE(cameraObject, nullptr);
@@ -88,8 +88,7 @@ TEST(BattleStartUp, SetsUpTheSceneCameraBehindThePlayer) {
     EXPECT_EQ(camera->BackgroundColor(), (engine::Color{0.025f, 0.1f, 0.16f, 1.0f}));
     EXPECT_FALSE(camera->SeesLayer(30));
     EXPECT_TRUE(camera->SeesLayer(0));
-    // A battle that skips nothing starts with the opening, which does not move the camera before its
-    // first step.
+    // Without an opening the start-up placement stands: a first frame of no length eases nothing.
     ExpectNear(cameraObject->GetTransform().Position(), {17.0f, 25.0f, -26.0f});
     ExpectNear(cameraObject->GetTransform().Forward(), glm::normalize(engine::Vec3(-17.0f, -25.0f, 26.0f)));
     // Turned with the world up as up: no roll.
@@ -106,6 +105,8 @@ TEST(BattleStartUp, MakesACameraWhenTheSceneHasNone) {
     engine::HeadlessDriver driver([&](engine::Scene& scene) {
         combat = &scene.CreateObject("Naval Combat").AddComponent<NavalCombat>();
         combat->content = ContentPack();
+        combat->validationRun = true;  // no opening to sweep the camera away from its start-up size
+        combat->skipOpening = true;
     });
     driver.Step(0.0f);
     engine::SceneObject* made = driver.GetScene().Find("Naval Camera");

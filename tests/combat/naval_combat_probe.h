@@ -91,6 +91,8 @@ public:
     float& CameraKick() { return combat.cameraKick; }
     float& OpeningClock() { return combat.openingClock; }
     float& Intro() { return combat.intro; }
+    Enemy*& Boss() { return combat.boss; }
+    bool ApplyCinematicCamera() { return combat.ApplyCinematicCamera(); }
 
     // Gunnery: the pools, the fleet's records and the cannon's steps.
     std::vector<Shot>& Shots() { return combat.shots; }

@@ -73,9 +73,11 @@ TEST(PlayerSteeringThroughTheStep, TheKeysSteerACampaignBattleButNotAValidationR
         SCOPED_TRACE(validation ? "validation run" : "campaign");
         BattleRun run(validation ? BattleRun::Validation() : BattleRun::Campaign());
         run.StartFighting();
+        run.Steps(120);  // the camera turns back from where the opening left it
+        const engine::Vec3 start = run.combat->Player()->Position();
         run.driver.HoldKey(engine::Key::W);
         run.Steps(30);
-        const engine::Vec3 moved = run.combat->Player()->Position();
+        const engine::Vec3 moved = run.combat->Player()->Position() - start;
         if (validation) {
             EXPECT_EQ(moved, engine::Vec3(0.0f));
             continue;

@@ -83,15 +83,12 @@ public:
     float& DashCooldown() { return combat.dashCooldown; }
     float& OverdriveRemaining() { return combat.overdriveRemaining; }
     float& TacticalShield() { return combat.tacticalShield; }
-    int& TacticRank(NavalTactic tactic) { return combat.tactics[static_cast<size_t>(tactic)]; }
-    void SetTier(int tier) { combat.tier = tier; }
 
     // The camera's jitter and zoom kick, and the cinematic clocks.
     float& Shake() { return combat.shake; }
     float& CameraKick() { return combat.cameraKick; }
     float& OpeningClock() { return combat.openingClock; }
     float& Intro() { return combat.intro; }
-    Enemy*& Boss() { return combat.boss; }
     bool ApplyCinematicCamera() { return combat.ApplyCinematicCamera(); }
 
     // Gunnery: the pools, the fleet's records and the cannon's steps.

@@ -1,6 +1,8 @@
 // The dash and the skill: what each sets, their recharge times and when they are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "player_ship_effects.h"
 
 namespace Korvane {
@@ -19,7 +21,7 @@ TEST(PlayerDash, SetsItsTimersPlaysTheRamSoundAndRings) {
         BattleRun run;
         run.StartFighting();
         NavalCombatProbe probe = run.Probe();
-        probe.TacticRank(NavalTactic::Ram) = c.ramRank;
+        probe.Tactics()[static_cast<size_t>(NavalTactic::Ram)] = c.ramRank;
         EXPECT_FLOAT_EQ(run.combat->DashRechargeSeconds(), c.recharge);
         run.audio.ClearPlayed();
         run.combat->Dash();
@@ -79,12 +81,12 @@ TEST(PlayerSkill, RechargeTimeFollowsTierAndCoilAtOnce) {
         std::array<int, NavalBalance::ModuleCount> levels{};
         levels[static_cast<size_t>(NavalModule::Coil)] = c.coil;
         probe.SetModules(levels);
-        probe.SetTier(c.tier);
+        probe.Tier() = c.tier;
         EXPECT_FLOAT_EQ(run.combat->SkillRechargeSeconds(), c.seconds);
         run.combat->Skill();
         EXPECT_FLOAT_EQ(run.combat->SkillCooldown(), c.seconds);
         // A running cooldown keeps its value when the tier changes.
-        probe.SetTier(c.tier == 5 ? 4 : c.tier + 1);
+        probe.Tier() = c.tier == 5 ? 4 : c.tier + 1;
         EXPECT_FLOAT_EQ(run.combat->SkillCooldown(), c.seconds);
     }
 }
@@ -105,6 +107,38 @@ TEST(PlayerSkill, ShakesKicksAndSlowsTheNextStepsWithItsSound) {
     const float before = run.combat->Elapsed();
     run.Steps(1);
     EXPECT_FLOAT_EQ(run.combat->Elapsed() - before, Frame * 0.35f);
+}
+
+// Every 30°, the first along world +z, whichever way the ship points.
+TEST(PlayerSkill, FiresARingOfTwelveShellsFromAboveTheShip) {
+    BattleRun run;
+    run.StartFighting();
+    NavalCombatProbe probe = run.Probe();
+    run.combat->Player()->SetPositionAndRotation({3.0f, 0.0f, -2.0f}, engine::Euler(0.0f, 70.0f, 0.0f));
+    probe.ShotCursor() = 0;
+    run.combat->Skill();
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const Shot& shot = probe.Shots()[static_cast<size_t>(i)];
+        ASSERT_TRUE(shot.root->Object().ActiveSelf());
+        const float theta = static_cast<float>(i) * 30.0f * engine::DegToRad;
+        EXPECT_NEAR(shot.velocity.x, 22.0f * std::sin(theta), 1e-4f);
+        EXPECT_NEAR(shot.velocity.z, 22.0f * std::cos(theta), 1e-4f);
+        EXPECT_FALSE(shot.hostile);
+        EXPECT_FLOAT_EQ(shot.splash, 0.6f);
+        EXPECT_NEAR(shot.root->Position().y, 1.2f, 1e-5f);
+    }
+    EXPECT_FALSE(probe.Shots()[12].root->Object().ActiveSelf());
+}
+
+TEST(PlayerSkill, AFullShotPoolSkipsTheRingButNotTheRest) {
+    BattleRun run;
+    run.StartFighting();
+    NavalCombatProbe probe = run.Probe();
+    for (Shot& shot : probe.Shots()) shot.life = 1.0f;
+    run.combat->Skill();
+    EXPECT_FLOAT_EQ(run.combat->SkillCooldown(), 22.0f);
+    EXPECT_FLOAT_EQ(probe.CameraKick(), 0.9f);
 }
 
 TEST(PlayerManoeuvres, AreRefusedAfterTheEndWhilePausedDuringCinematicsAndWhileRecharging) {

@@ -39,6 +39,7 @@ class Camera;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
+class Renderer;
 class SoundClip;
 }  // namespace engine
 
@@ -293,10 +294,19 @@ private:
 
     // --- Shot resolution and rewards -----------------------------------------------------------------
     void UpdateShots(float dt);
-    void UpdateSparks(float dt);
-    void Burst(engine::Vec3 point, int count, const std::shared_ptr<engine::Material>& material, float size);
+    // A player shell's direct hit on e, with the tactics' and modules' extras.
+    void StrikeEnemy(Shot& shot, Enemy& e);
+    // The one way an enemy loses hull; it also decides, counts and pays the kill. Nothing for a ship
+    // already sinking.
+    void Hit(Enemy& e, float damage);
+    // The squared distance on the sea plane from the point to the segment a-b; heights are ignored.
+    static float SegmentDistance(engine::Vec3 point, engine::Vec3 a, engine::Vec3 b);
+    void FlashEnemy(Enemy& e);
     // Gives the ship the colours of its damage state.
     void ResetFlash(Enemy& enemy);
+    void PaintEnemy(engine::Renderer& renderer, engine::Color color);
+    void UpdateSparks(float dt);
+    void Burst(engine::Vec3 point, int count, const std::shared_ptr<engine::Material>& material, float size);
     void AwardGold(int amount);
     // total + amount in 64 bits, held inside the int range, so accounts that only grow stay defined.
     static int CappedSum(int total, std::int64_t amount);
@@ -320,6 +330,10 @@ private:
     void UpdateEnemies(float dt);
 
     // --- Shock waves and momentum --------------------------------------------------------------------
+    // The combo, the loot label and the overdrive of a kill.
+    void RegisterKill(int reward, engine::Vec3 point);
+    // Lightning from a struck ship to its nearest neighbours; tacticalLinks 0 takes the count from Coil.
+    void ChainLightningLinks(Enemy& from, float damage, int tacticalLinks);
     void UpdateMomentum(float dt);
     void UpdateWaves(float dt);
     void StartWave(engine::Vec3 center, float radius, float damage, bool skill);
@@ -347,6 +361,9 @@ private:
     void TickOperations(float dt);
     void SettleFinalObjective(bool won);
     void RechargeTacticalShield();
+    // The tactics' effects on a direct hit (nothing for a ship already sinking) and on a kill.
+    void ApplyTacticHit(Enemy& e, float damage);
+    void OnTacticalKill(Enemy& e);
 
     // Process-wide: a host cover spans scene reloads.
     static inline bool browserCoverActive = false;
@@ -462,6 +479,10 @@ private:
     int tacticalVolley = 0;
     int cannonSoundCycle = 0;
     float nextSplashSound = 0.0f;
+
+    // Shot resolution.
+    float nextImpactSound = 0.0f;
+    float lastEnemyHitTime = 0.0f;
 
     // Cinematics.
     float openingClock = 0.0f;

@@ -10,6 +10,9 @@ void NavalCombat::Notify(const std::string&) {}
 void NavalCombat::InitializeOperations() {}
 void NavalCombat::TickOperations(float) {}
 void NavalCombat::SettleFinalObjective(bool) {}
+// No tactic is owned yet, so hits and kills carry no tactic effects.
+void NavalCombat::ApplyTacticHit(Enemy&, float) {}
+void NavalCombat::OnTacticalKill(Enemy&) {}
 void NavalCombat::RechargeTacticalShield() {}
 
 int NavalCombat::TacticRank(NavalTactic tactic) const {

@@ -135,6 +135,22 @@ public:
         combat.peakEnemyCount = 0;
     }
 
+    // Shot resolution, kills and debris.
+    void UpdateShots(float dt) { combat.UpdateShots(dt); }
+    void Hit(Enemy& e, float damage) { combat.Hit(e, damage); }
+    static float SegmentDistance(engine::Vec3 point, engine::Vec3 a, engine::Vec3 b) {
+        return NavalCombat::SegmentDistance(point, a, b);
+    }
+    void FlashEnemy(Enemy& e) { combat.FlashEnemy(e); }
+    void ResetFlash(Enemy& e) { combat.ResetFlash(e); }
+    void Burst(engine::Vec3 point, int count, const std::shared_ptr<engine::Material>& material, float size) {
+        combat.Burst(point, count, material, size);
+    }
+    void UpdateSparks(float dt) { combat.UpdateSparks(dt); }
+    int& SparkCursor() { return combat.sparkCursor; }
+    int& SalvageEarned() { return combat.salvageEarned; }
+    float LastEnemyHitTime() const { return combat.lastEnemyHitTime; }
+
     // The host cover is process-wide; every test starts uncovered.
     static void ClearHostCover() {
         NavalCombat::browserCoverActive = false;

@@ -179,6 +179,14 @@ public:
     float SkillRechargeSeconds() const;
     float DashRechargeSeconds() const;
 
+    // --- Boss ----------------------------------------------------------------------------------------
+    // The flagship is on the water and not yet sunk.
+    bool BossPresent() const;
+    // Its hull left, 0..1.
+    float BossHealth() const;
+    // 1..3.
+    int BossPhase() const;
+
     // --- Cinematics ----------------------------------------------------------------------------------
     bool CinematicActive() const { return openingClock > 0.0f || intro > 0.0f; }
     bool OpeningActive() const { return openingClock > 0.0f; }

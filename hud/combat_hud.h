@@ -10,7 +10,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -18,11 +20,18 @@
 #include "engine/core/screen.h"
 #include "engine/text/font.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
 #include "hud/loot_label.h"
 #include "hud/mobile_helm.h"
 #include "hud/naval_graphic.h"
+#include "rules/naval_enums.h"
+
+namespace engine {
+class Texture;
+class TextureImage;
+}  // namespace engine
 
 namespace Korvane {
 
@@ -39,6 +48,34 @@ public:
 
     // The touch stick; null before Initialize.
     MobileHelm* Helm() const { return helm.Get(); }
+
+    // --- Feedback the controller pushes in -------------------------------------------------------------
+    // A toast that replaces any other and is cleared at the 31st refresh tick after this call.
+    void Notify(const std::string& message);
+    // Hull damage after the shields, shown rounded up for 0.7 s of frame time; the hull bar flashes.
+    void DamageFeedback(float amount);
+    // A gold label floating up from two metres above a world point, and the war chest's pulse.
+    void PopLoot(engine::Vec3 point, int amount);
+
+    // --- Cinematics and the end of the battle --------------------------------------------------------
+    // 0 when the opening starts, then its share run after every step; below 0 when it ends.
+    void SetOpening(float progress);
+    void SetBossIntro(bool visible);
+    // The intro's share run, 0..1; scales the portrait while it shows.
+    void SetBossIntroProgress(float progress);
+    void SetCommanderPortrait(std::shared_ptr<engine::Texture> texture);
+    // After the campaign was saved.
+    void ShowResult();
+
+    // --- Workshop and tactics --------------------------------------------------------------------------
+    // Refused after the end and while a tactic choice is open.
+    void ShowWorkshop(bool visible);
+    // After the controller has paused, set the choice open and released the stick.
+    void ShowTactics();
+    void HideTactics();
+
+protected:
+    void Update() override;
 
 private:
     friend class CombatHudProbe;  // tests reach the built elements through it
@@ -95,9 +132,20 @@ private:
     void BuildWorkshop();
     void BuildOperations();
     void BuildCinematics();
-    // Null until the result screen is built.
     engine::SceneObject* FullOverlay(const std::string& name, const std::string& message, bool restart);
     void Refresh();
+    void RefreshWorkshop();
+    void RefreshOperations();
+    void ShowCinematic(bool visible);
+    static NavalIcon TacticIcon(NavalTactic tactic);
+    // The per-frame steps of the read-outs.
+    void AnimateLoot();
+    void CountDownDamage();
+    void TickRefresh();
+    // A world point in the local units of "Safe Area", from its centre, through the main camera.
+    std::optional<Vec2> SafeAreaPoint(engine::Vec3 world) const;
+    // A full-screen flat backdrop on the parent that catches every touch.
+    static engine::LayoutRect& Backdrop(const std::string& name, engine::Transform& parent, Color color);
 
     engine::Handle<MobileHelm> helm;
     engine::Handle<NavalCombat> game;
@@ -110,9 +158,35 @@ private:
     engine::Handle<NavalGraphic> pauseIcon;
     engine::Handle<engine::SceneObject> bossBar;
     engine::Handle<engine::SceneObject> result;
-    engine::Handle<engine::TextLabel> comboLabel, damageLabel, bossTitle;
+    engine::Handle<engine::TextLabel> comboLabel, damageLabel, bossTitle, resultButtonLabel;
     std::array<LootLabel, LootPoolSize> loot;
+    int lootCursor = 0;          // counts pops; the pool is used in rotation
+    float nextRefresh = 0.0f;    // unscaled time of the next refresh tick
+    float toastTime = 0.0f;      // counted down by 0.1 a refresh tick
+    float damageTime = 0.0f;     // seconds of frame time
+    float moneyPulse = 0.0f;     // 0..1, unscaled time
     engine::PixelRect lastArea;  // the safe area last applied, screen pixels
+
+    // Cinematic overlay.
+    engine::Handle<engine::SceneObject> cinematicOverlay, portraitPanel;
+    engine::Handle<engine::CanvasGroup> cinematicGroup;
+    engine::Handle<engine::TextLabel> cinematicKicker, cinematicTitle, cinematicDescription, commanderName;
+    engine::Handle<engine::TextureImage> portraitImage;
+    std::vector<engine::Handle<engine::CanvasGroup>> battleChrome;  // hidden while a cinematic plays
+
+    // Operations.
+    engine::Handle<engine::SceneObject> tacticsPanel, objectivePanel;
+    engine::Handle<engine::TextLabel> loadoutLabel, objectiveText, formationText, tacticsTitle;
+    std::array<engine::Handle<engine::TextLabel>, 3> tacticTitles, tacticDescriptions, tacticRanks;
+    std::array<engine::Handle<NavalGraphic>, 3> tacticIcons;
+    engine::Handle<engine::LayoutRect> objectivePointer;
+
+    // Workshop.
+    engine::Handle<engine::SceneObject> workshop, newCampaignConfirm;
+    engine::Handle<engine::TextLabel> workshopGold, evolutionLabel, workshopHint, repairPrice;
+    engine::Handle<engine::Button> repairButton;
+    std::array<engine::Handle<engine::TextLabel>, 6> moduleLabels, modulePrices;
+    std::array<engine::Handle<engine::Button>, 6> moduleButtons;
 };
 
 }  // namespace Korvane

@@ -1,6 +1,7 @@
 // The layout kit every screen of the HUD is built from.
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/flat_image.h"
 #include "hud/combat_hud.h"
 #include "hud/naval_button_feel.h"
 
@@ -103,6 +104,14 @@ LayoutRect& CombatHud::Plate(const std::string& name, Transform& parent, Vec2 an
                                    NavalShape::Rounded, Navy, cornerRadius - 1.0f);
     enamel.bottom = {0.012f, 0.055f, 0.08f, 0.96f};
     return rim.Rect();
+}
+
+LayoutRect& CombatHud::Backdrop(const std::string& name, Transform& parent, Color color) {
+    LayoutRect& rect = Rect(name, parent, Vec2(0.0f), Vec2(1.0f), Vec2(0.0f), Vec2(0.0f));
+    auto& image = rect.Object().AddComponent<engine::FlatImage>();
+    image.SetColor(color);
+    image.SetRaycastTarget(true);
+    return rect;
 }
 
 engine::Button& CombatHud::WireButton(LayoutRect& rect, Action action) {

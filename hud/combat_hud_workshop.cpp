@@ -4,5 +4,7 @@
 namespace Korvane {
 
 void CombatHud::BuildWorkshop() {}
+void CombatHud::RefreshWorkshop() {}
+void CombatHud::ShowWorkshop(bool) {}
 
 }  // namespace Korvane

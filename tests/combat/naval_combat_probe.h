@@ -151,6 +151,13 @@ public:
     int& SalvageEarned() { return combat.salvageEarned; }
     float LastEnemyHitTime() const { return combat.lastEnemyHitTime; }
 
+    // HUD: the statistics its read-outs show.
+    int& Kills() { return combat.kills; }
+    int& Combo() { return combat.combo; }
+    bool& Paused() { return combat.paused; }
+    bool& Ended() { return combat.ended; }
+    bool& Won() { return combat.won; }
+
     // The host cover is process-wide; every test starts uncovered.
     static void ClearHostCover() {
         NavalCombat::browserCoverActive = false;

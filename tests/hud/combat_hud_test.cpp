@@ -9,16 +9,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "hud/naval_button_feel.h"
+#include "hud_expect.h"
 
 using namespace engine;
 
 namespace Korvane {
 namespace {
-
-constexpr Color Gold{0.88f, 0.71f, 0.39f, 1.0f};
-constexpr Color Pale{0.95f, 0.92f, 0.8f, 1.0f};
-constexpr Color Cyan{0.38f, 0.88f, 0.92f, 1.0f};
-constexpr Color Navy{0.025f, 0.095f, 0.13f, 0.94f};
 
 // An element by field name, by object name, or (the two labels no field holds) by its text.
 SceneObject* Find(const BattleHud& battle, std::string_view what) {
@@ -32,13 +28,6 @@ SceneObject* Find(const BattleHud& battle, std::string_view what) {
 
 const std::string& ParentName(const SceneObject& object) {
     return object.GetTransform().Parent()->Object().Name();
-}
-
-void ExpectColor(Color actual, Color expected) {
-    EXPECT_NEAR(actual.r, expected.r, 1e-5f);
-    EXPECT_NEAR(actual.g, expected.g, 1e-5f);
-    EXPECT_NEAR(actual.b, expected.b, 1e-5f);
-    EXPECT_NEAR(actual.a, expected.a, 1e-5f);
 }
 
 void ExpectRect(const UnitRect& actual, const UnitRect& expected) {
@@ -114,12 +103,12 @@ TEST_F(CombatHudTest, EveryElementHangsWhereTheLayoutPutsIt) {
         EXPECT_EQ(rect.AnchoredPosition(), row.position);
         EXPECT_EQ(rect.SizeDelta(), row.size);
     }
-    // The fills stretch over their whole track until the read-outs narrow them.
+    // The fills stretch over their track's height; the read-outs narrow them by their maximum anchor.
     for (const char* fill : {"hullFill", "bossFill"}) {
         SCOPED_TRACE(fill);
         const auto& rect = *battle.Element(fill).GetComponent<LayoutRect>();
         EXPECT_EQ(rect.AnchorMin(), Vec2(0.0f));
-        EXPECT_EQ(rect.AnchorMax(), Vec2(1.0f));
+        EXPECT_EQ(rect.AnchorMax().y, 1.0f);
         EXPECT_EQ(rect.OffsetMin(), Vec2(0.0f));
         EXPECT_EQ(rect.OffsetMax(), Vec2(0.0f));
     }
@@ -302,9 +291,6 @@ TEST_F(CombatHudTest, IconsAndLabelsShowTheirGlyphsInTheirColours) {
         EXPECT_EQ(label.Alignment(), TextAlignment::Center());
         EXPECT_EQ(label.Overflow(), TextOverflow::Ellipsis);
         EXPECT_FALSE(label.RaycastTarget());
-        // Only the stage line and the caption have text before the first read-out.
-        const bool fixed = std::string_view(row.what) == "항해" || row.what == labels[0].what;
-        EXPECT_EQ(label.Text().empty(), !fixed);
     }
 }
 

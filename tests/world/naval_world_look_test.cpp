@@ -240,6 +240,19 @@ TEST_F(StageWorldLook, WithoutTheSunOrTheSeaTheBuildStillCompletes) {
     }
 }
 
+// A pack without the water or glow template must not bring the battle down: the sea keeps whatever
+// material it had, and the foam lines have none, so they draw nothing.
+TEST_F(StageWorldLook, APackWithoutTheWaterOrGlowTemplateStillBuildsTheCoast) {
+    auto bare = std::make_shared<NavalContent>(*ContentPack());
+    bare->ocean = nullptr;
+    bare->glow = nullptr;
+    StageWorldRun run(1, bare);
+    EXPECT_EQ(run.World().LayoutSignature(), "0:8526:8");
+    EXPECT_EQ(Access::Owned(run.World()).size(), 8u);
+    for (const auto& shore : Access::Shores(run.World())) EXPECT_EQ(shore->SharedMaterial(), nullptr);
+    run.driver.Steps(3);
+}
+
 TEST_F(StageWorldLook, TheShoreFoamPulsesWithTimeOnEveryLine) {
     StageWorldRun run(6);
     EXPECT_FLOAT_EQ(Access::Shores(run.World())[0]->StartColor().a, 0.27f);  // t = 0 on the first frame

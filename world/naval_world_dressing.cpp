@@ -1,7 +1,10 @@
 // The human and natural details of the coast: pine forests, scanned cliff outcrops, villages with their
 // pier, and the beacon. Only the forests draw from the world's generator.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/render/model.h"

@@ -1,8 +1,11 @@
 // One island of the coast: its noisy outline and coast record, the ringed mesh from the sea floor to the
 // summit with its rock, sand and grass bands, the shore foam line and, where the region has them, its
 // pines. Also the small geometry helpers the dressing shares.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/render/line_renderer.h"

@@ -27,6 +27,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "rules/naval_balance.h"
 #include "rules/naval_content.h"
@@ -36,6 +37,7 @@
 namespace engine {
 class AudioSource;
 class Camera;
+class LineRenderer;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
@@ -204,13 +206,24 @@ public:
     int LivingEnemies() const;
 
     // --- Operations ----------------------------------------------------------------------------------
+    // The formation new packs take (0 line, 1 pincer, 2 wedge): the battle's plan turned on by the
+    // fleet's progress.
+    int Formation() const;
+    std::string FormationName() const;
     bool TacticChoiceOpen() const { return tacticChoiceOpen; }
     int TacticRank(NavalTactic tactic) const;
+    // The tactic of a card of the last offer; slots outside 0..2 read the nearest card.
+    NavalTactic TacticOffer(int slot) const;
+    int TacticsChosen() const { return choicesMade; }
     static engine::Color TacticColor(NavalTactic tactic);
+    // What choosing the tactic would give: the next rank's text.
+    std::string TacticDescription(NavalTactic tactic) const;
+    // The owned tactics with their ranks, or the hint of how tactics are won.
+    std::string TacticLoadout() const;
     // Guard points spent before the hull.
     float TacticalShield() const { return tacticalShield; }
-    // The formation new packs take: 0 line, 1 pincer, 2 wedge.
-    int Formation() const;
+    // A card of the open offer; false, with the choice left open, for anything but a valid card.
+    bool ChooseTactic(int slot);
 
     // --- Workshop ------------------------------------------------------------------------------------
     bool WorkshopOpen() const { return workshopOpen; }
@@ -368,10 +381,12 @@ private:
     void InitializeOperations();
     void TickOperations(float dt);
     void SettleFinalObjective(bool won);
+    void OfferTactics();
     void RechargeTacticalShield();
-    // The tactics' effects on a direct hit (nothing for a ship already sinking) and on a kill.
-    void ApplyTacticHit(Enemy& e, float damage);
-    void OnTacticalKill(Enemy& e);
+    // After every direct hit of a player shell, with its damage.
+    void ApplyTacticHit(Enemy& enemy, float damage);
+    // For every ship sunk, before its reward is paid.
+    void OnTacticalKill(Enemy& enemy);
 
     // Process-wide: a host cover spans scene reloads.
     static inline bool browserCoverActive = false;
@@ -500,10 +515,33 @@ private:
     float shake = 0.0f;       // m, radius of the camera's jitter
     float cameraKick = 0.0f;  // extra orthographic size, a momentary zoom-out
 
-    // Operations.
-    bool tacticChoiceOpen = false;
+    // Operations. Nothing of it is saved: every battle starts with no tactics.
     std::array<int, 6> tactics{};  // ranks 0..2 by NavalTactic
+    std::array<NavalTactic, 3> tacticOffers{};
+    // Drawn in a fixed order: the plan at start-up, then each offer and objective point as they come.
+    engine::SeededRandom operationRandom{1};
+    int choicesMade = 0;
+    int operationPlan = 0;
+    int lastFormation = -1;      // so the first operations step announces
+    float tacticalClock = 0.0f;  // s of operations steps; drives the objective marker's bobbing
+    float frostClock = 0.0f;     // s until a frost ring may show again
+    float stormClock = 0.0f;     // s until the storm lightning may strike again
+    bool choiceWasPaused = false;
+    bool tacticChoiceOpen = false;
     float tacticalShield = 0.0f;
+
+    // Optional objectives. The ring and the pennant live all battle, shown only while one runs.
+    int objectivesStarted = 0;
+    int supplyCollected = 0;
+    float markerClock = 0.0f;     // s until the next pulse ring
+    float objectiveClock = 0.0f;  // s left of the running objective
+    float holdProgress = 0.0f;    // s held inside the signal ring, 0..3
+    Enemy* objectiveEnemy = nullptr;
+    engine::Vec3 objectivePoint{0.0f};
+    engine::LineRenderer* objectiveRing = nullptr;
+    engine::Handle<engine::Transform> objectiveBeacon;
+    bool objectiveActive = false;
+    NavalObjective objectiveKind = NavalObjective::Signal;
 
     // Workshop.
     int repairsThisRun = 0;

@@ -198,6 +198,7 @@ TEST(CombatStep, TheBossArrivalStepSkipsTheRestOfTheStepAndTheWinTest) {
     NavalCombatProbe probe = run.Probe();
     probe.FleetKills() = run.combat->EnemyQuota();
     probe.BossDefeated() = true;  // as if, so only the arrival stands between the step and a win
+    probe.ChoicesMade() = 3;      // every tactic offer taken, so none holds the step first
     WindUp(run);
     run.Steps(1);
     EXPECT_FALSE(run.combat->Ended());

@@ -269,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FleetPack, PlacesItsShipsAtTheNextBearingInLine) {
     EmptySea sea(3);
+    sea.probe().OperationPlan() = 0;  // at no progress, plan 0 sails in line
     sea.probe().PackAngle() = 0.5f;
     engine::Random::Script({0.5f});  // no offset on the golden angle
     sea.probe().SpawnPack(5, 14.0f);

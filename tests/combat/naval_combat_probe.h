@@ -69,6 +69,29 @@ public:
         }
         return seen;
     }
+    // Operations.
+    int& OperationPlan() { return combat.operationPlan; }
+    int LastFormation() const { return combat.lastFormation; }
+    int& ChoicesMade() { return combat.choicesMade; }
+    std::array<NavalTactic, 3>& TacticOffers() { return combat.tacticOffers; }
+    void OfferTactics() { combat.OfferTactics(); }
+    void ApplyTacticHit(Enemy& enemy, float damage) { combat.ApplyTacticHit(enemy, damage); }
+    void OnTacticalKill(Enemy& enemy) { combat.OnTacticalKill(enemy); }
+    float& FrostClock() { return combat.frostClock; }
+    float& StormClock() { return combat.stormClock; }
+    // The enemy pool; entry i is made alive at the point, on an object of its own when the pool is short.
+    Enemy& PlaceEnemy(size_t i, engine::Vec3 at) {
+        while (combat.enemies.size() <= i) {
+            Enemy added;
+            added.root = &combat.GetScene().CreateObject("Test raider").GetTransform();
+            combat.enemies.push_back(added);
+        }
+        Enemy& enemy = combat.enemies[i];
+        enemy.alive = true;
+        enemy.burn = enemy.burnTick = enemy.chill = 0.0f;
+        enemy.root->SetPosition(at);
+        return enemy;
+    }
     // As an offer leaves it: the choice open and the battle paused.
     void OpenTacticChoice() {
         combat.tacticChoiceOpen = true;

@@ -29,6 +29,7 @@
 #include "rules/naval_enums.h"
 
 namespace engine {
+class FlatImage;
 class Texture;
 class TextureImage;
 }  // namespace engine
@@ -144,6 +145,8 @@ private:
     void TickRefresh();
     // A world point in the local units of "Safe Area", from its centre, through the main camera.
     std::optional<Vec2> SafeAreaPoint(engine::Vec3 world) const;
+    // A plain colour over the rectangle.
+    static engine::FlatImage& Flat(engine::LayoutRect& rect, Color color, bool catchesTouches);
     // A full-screen flat backdrop on the parent that catches every touch.
     static engine::LayoutRect& Backdrop(const std::string& name, engine::Transform& parent, Color color);
 

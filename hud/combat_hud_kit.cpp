@@ -106,11 +106,16 @@ LayoutRect& CombatHud::Plate(const std::string& name, Transform& parent, Vec2 an
     return rim.Rect();
 }
 
-LayoutRect& CombatHud::Backdrop(const std::string& name, Transform& parent, Color color) {
-    LayoutRect& rect = Rect(name, parent, Vec2(0.0f), Vec2(1.0f), Vec2(0.0f), Vec2(0.0f));
+engine::FlatImage& CombatHud::Flat(LayoutRect& rect, Color color, bool catchesTouches) {
     auto& image = rect.Object().AddComponent<engine::FlatImage>();
     image.SetColor(color);
-    image.SetRaycastTarget(true);
+    image.SetRaycastTarget(catchesTouches);
+    return image;
+}
+
+LayoutRect& CombatHud::Backdrop(const std::string& name, Transform& parent, Color color) {
+    LayoutRect& rect = Rect(name, parent, Vec2(0.0f), Vec2(1.0f), Vec2(0.0f), Vec2(0.0f));
+    Flat(rect, color, true);
     return rect;
 }
 

@@ -122,6 +122,8 @@ void NavalCombat::SetUpAudio() {
 void NavalCombat::FillPools() {
     shots.reserve(ShotPoolSize);
     targets.reserve(EnemyPoolSize);
+    waves.reserve(4);
+    chainTargets.reserve(6);
     for (int i = 0; i < ShotPoolSize; ++i) {
         engine::Transform& root = Visual("Pooled cannonball", content->fire);
         root.Object().SetActive(false);

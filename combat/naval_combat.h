@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/naval_damage_wave.h"
 #include "combat/naval_enemy.h"
 #include "combat/naval_shot.h"
 #include "combat/naval_spark.h"
@@ -355,6 +356,8 @@ private:
     void RegisterKill(int reward, engine::Vec3 point);
     // Lightning from a struck ship to its nearest neighbours; tacticalLinks 0 takes the count from Coil.
     void ChainLightningLinks(Enemy& from, float damage, int tacticalLinks);
+    // The floating gold label of a kill on the battle screen.
+    void PopLoot(engine::Vec3 point, int reward);
     void UpdateMomentum(float dt);
     void UpdateWaves(float dt);
     void StartWave(engine::Vec3 center, float radius, float damage, bool skill);
@@ -506,6 +509,13 @@ private:
     // Shot resolution.
     float nextImpactSound = 0.0f;
     float lastEnemyHitTime = 0.0f;
+
+    // Shock waves and momentum; the lists are reserved at start-up and never grow past it.
+    std::vector<DamageWave> waves;           // at most 4 live
+    std::vector<const Enemy*> chainTargets;  // the links of the current lightning chain
+    float comboWindow = 0.0f;
+    float divineClock = 3.2f;  // s to the next automatic wave at tier 5
+    float wakeClock = 0.0f;
 
     // Cinematics.
     float openingClock = 0.0f;

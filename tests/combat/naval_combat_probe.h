@@ -181,6 +181,23 @@ public:
     bool& Ended() { return combat.ended; }
     bool& Won() { return combat.won; }
 
+    // Shock waves, ramming, chain lightning and the combo.
+    void StartWave(engine::Vec3 center, float radius, float damage, bool skill) {
+        combat.StartWave(center, radius, damage, skill);
+    }
+    void UpdateWaves(float dt) { combat.UpdateWaves(dt); }
+    std::vector<DamageWave>& Waves() { return combat.waves; }
+    void RamEnemies(engine::Vec3 from, engine::Vec3 to) { combat.RamEnemies(from, to); }
+    void ChainLightningLinks(Enemy& from, float damage, int tacticalLinks) {
+        combat.ChainLightningLinks(from, damage, tacticalLinks);
+    }
+    const std::vector<const Enemy*>& ChainTargets() const { return combat.chainTargets; }
+    void RegisterKill(int reward, engine::Vec3 point) { combat.RegisterKill(reward, point); }
+    void UpdateMomentum(float dt) { combat.UpdateMomentum(dt); }
+    float& ComboWindow() { return combat.comboWindow; }
+    float& DivineClock() { return combat.divineClock; }
+    float& WakeClock() { return combat.wakeClock; }
+
     // The host cover is process-wide; every test starts uncovered.
     static void ClearHostCover() {
         NavalCombat::browserCoverActive = false;

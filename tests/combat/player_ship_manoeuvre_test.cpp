@@ -32,7 +32,8 @@ TEST(PlayerDash, SetsItsTimersPlaysTheRamSoundAndRings) {
         ASSERT_EQ(run.audio.Played().size(), 1u);
         EXPECT_EQ(run.audio.Played()[0].clip, run.settings.content->ramSound);
         EXPECT_FLOAT_EQ(run.audio.Played()[0].volume, 0.9f * 0.62f);
-        EXPECT_EQ(LiveRings(run), 1);
+        // The dash's own ring, and with the Ram tactic the ring of its shock wave.
+        EXPECT_EQ(LiveRings(run), c.ramRank >= 1 ? 2 : 1);
     }
 }
 

@@ -163,6 +163,7 @@ void NavalCombat::LateUpdate() {
 
 void NavalCombat::OnDestroy() {
     ClearBossHazards();
+    ReleasePortraitStudio();
 }
 
 void NavalCombat::OnApplicationPause(bool pausing) {

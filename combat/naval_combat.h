@@ -42,6 +42,8 @@ class LineRenderer;
 class Material;
 class MaterialPropertyBlock;
 class Mesh;
+class Model;
+class RenderTexture;
 class Renderer;
 class SoundClip;
 }  // namespace engine
@@ -373,6 +375,14 @@ private:
     // True while the opening or the boss intro runs, and in the step in which one ends.
     bool TickCinematics(float dt);
     void BeginBossArrival();
+    // The commander's close-up: a studio far below the sea, seen only by its own camera.
+    void BuildPortraitStudio(const engine::Model& commander);
+    void ReleasePortraitStudio();
+    // Hides the enabled renderers under root (active objects only) and remembers them.
+    void ConcealForBossIntro(engine::Transform& root);
+    void RestoreBossIntroShips();
+    void EndOpening();
+    void EndBossIntro();
 
     // --- Camera --------------------------------------------------------------------------------------
     bool ApplyCinematicCamera();
@@ -520,6 +530,10 @@ private:
     // Cinematics.
     float openingClock = 0.0f;
     float intro = 0.0f;
+    engine::Handle<engine::SceneObject> portraitStudio;
+    engine::Handle<engine::Camera> portraitCamera;
+    std::shared_ptr<engine::RenderTexture> portraitTexture;
+    std::vector<engine::Handle<engine::Renderer>> concealedDuringBossIntro;
 
     // Camera.
     float shake = 0.0f;       // m, radius of the camera's jitter

@@ -1,6 +1,7 @@
 // The player's ship: its tier model under the root, its steering, dash and skill, and the hull hits.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "combat/naval_combat.h"
 #include "effects/naval_combat_effects.h"
@@ -35,6 +36,20 @@ constexpr int SkillShellCount = 12;
 constexpr float SkillShellSpeed = 22.0f;
 constexpr float SkillShellHeight = 1.2f;
 constexpr float FeedbackSlowSeconds = 0.075f;
+
+// The skill's name as the tier fires it.
+std::string SkillNotice(int tier) {
+    switch (tier) {
+        case 3:
+            return "화룡 폭염!";
+        case 4:
+            return "연쇄 뇌격!";
+        case 5:
+            return "해신의 심판!";
+        default:
+            return "용포 일제사격!";
+    }
+}
 
 constexpr engine::Color HullHitTint{1.0f, 0.14f, 0.07f, 1.0f};
 
@@ -143,6 +158,7 @@ void NavalCombat::Skill() {
     cameraKick = 0.9f;
     feedbackSlow = FeedbackSlowSeconds;
     PlayCombatSound(content->skillSound, 0.72f);
+    Notify(SkillNotice(tier));
 }
 
 void NavalCombat::DamageHull(float damage) {

@@ -209,7 +209,8 @@ TEST(CombatStep, TheBossArrivalStepSkipsTheRestOfTheStepAndTheWinTest) {
     EXPECT_FLOAT_EQ(after.fireClock, 5.0f - Frame);
     EXPECT_EQ(after.ringScale, 1.0f);  // nothing after the trigger advanced
 
-    probe.BossSpawned() = true;
+    EXPECT_TRUE(probe.BossSpawned());
+    run.combat->SkipCinematic();  // past the boss intro that the arrival began
     run.Steps(1);
     EXPECT_TRUE(run.combat->Ended());
     EXPECT_TRUE(run.combat->Won());

@@ -113,6 +113,10 @@ public:
     float& OpeningClock() { return combat.openingClock; }
     float& Intro() { return combat.intro; }
     bool ApplyCinematicCamera() { return combat.ApplyCinematicCamera(); }
+    void BeginBossArrival() { combat.BeginBossArrival(); }
+    engine::SceneObject* PortraitStudio() const { return combat.portraitStudio.Get(); }
+    engine::Camera* PortraitCamera() const { return combat.portraitCamera.Get(); }
+    const std::shared_ptr<engine::RenderTexture>& PortraitTexture() const { return combat.portraitTexture; }
 
     // Gunnery: the pools, the fleet's records and the cannon's steps.
     std::vector<Shot>& Shots() { return combat.shots; }

@@ -23,7 +23,8 @@ bool NoneEnabled(const std::vector<engine::Renderer*>& renderers) {
     return std::none_of(renderers.begin(), renderers.end(), [](auto* r) { return r->Enabled(); });
 }
 
-// A battle with the opening packs at sea and shells in flight, one step before the boss trigger.
+// A battle with the opening packs at sea and shells in flight; Arrive() does what the step's boss trigger
+// does.
 class BossIntro : public ::testing::Test {
 protected:
     BossIntro() {
@@ -34,9 +35,9 @@ protected:
         probe.Launch({5.0f, 1.0f, 5.0f}, {0.0f, 0.0f, -20.0f}, true, 10.0f, 0.0f);
         for (Enemy& enemy : probe.Enemies())
             if (enemy.alive) raiders.push_back(&enemy);
-        probe.FleetKills() = NavalBalance::BossTrigger(run.combat->StageNumber());
     }
     NavalCombatProbe Probe() { return run.Probe(); }
+    void Arrive() { Probe().BeginBossArrival(); }
     std::vector<engine::Renderer*> Player() {
         return run.combat->Player()->Object().GetComponentsInChildren<engine::Renderer>();
     }
@@ -52,14 +53,14 @@ TEST_F(BossIntro, TheArrivalClearsTheShellsHidesTheShipsAndTurnsThePortraitCamer
     sinking.alive = false;
     sinking.sink = 1.0f;
     run.audio.ClearPlayed();
-    run.Steps(1);
+    Arrive();
 
     NavalCombatProbe probe = Probe();
     ASSERT_NE(probe.Boss(), nullptr);
     EXPECT_TRUE(probe.Boss()->isBoss);
     EXPECT_TRUE(probe.BossSpawned());
     EXPECT_TRUE(run.combat->CinematicActive());
-    EXPECT_FLOAT_EQ(probe.Intro(), 4.5f);  // its clock first runs in the next step
+    EXPECT_FLOAT_EQ(probe.Intro(), 4.5f);
     for (const Shot& shot : probe.Shots()) {
         EXPECT_LE(shot.life, 0.0f);
         EXPECT_FALSE(shot.root->Object().ActiveSelf());
@@ -83,7 +84,7 @@ TEST_F(BossIntro, RunsFourAndAHalfSecondsOfStepsThenShowsEverythingAgain) {
     // A warning line that is off at the arrival stays off; one that is on comes back.
     raiders[0]->warning->SetEnabled(true);
     raiders[1]->warning->SetEnabled(false);
-    run.Steps(1);
+    Arrive();
     const float elapsed = run.combat->Elapsed();
     int frames = 0;
     while (run.combat->CinematicActive()) {
@@ -106,6 +107,7 @@ TEST_F(BossIntro, RunsFourAndAHalfSecondsOfStepsThenShowsEverythingAgain) {
 }
 
 TEST_F(BossIntro, ASkipShowsEverythingAgainAndASecondSkipDoesNothing) {
+    Arrive();
     run.Steps(30);
     run.combat->SkipCinematic();
     EXPECT_FALSE(run.combat->CinematicActive());
@@ -119,7 +121,7 @@ TEST_F(BossIntro, ASkipShowsEverythingAgainAndASecondSkipDoesNothing) {
 }
 
 TEST_F(BossIntro, ARendererDestroyedWhileHiddenIsPassedOver) {
-    run.Steps(1);
+    Arrive();
     run.Scene().Destroy(*raiders[0]->renderers.front());
     run.Steps(1);  // the destroy takes effect at the end of the frame
     run.combat->SkipCinematic();

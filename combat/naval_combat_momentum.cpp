@@ -61,7 +61,8 @@ void NavalCombat::UpdateMomentum(float dt) {
     }
 }
 
-// The battle screen has no floating loot labels yet: the gold shows in the war chest alone.
-void NavalCombat::PopLoot(engine::Vec3, int) {}
+void NavalCombat::PopLoot(engine::Vec3 point, int reward) {
+    if (hud) hud->PopLoot(point, reward);
+}
 
 }  // namespace Korvane

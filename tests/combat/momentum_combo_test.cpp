@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text_label.h"
 #include "hud/combat_hud.h"
 #include "hud/mobile_helm.h"
 #include "player_ship_effects.h"
@@ -50,6 +51,24 @@ TEST(Combo, ATwentyFifthKillStartsAnOverdriveThatTheFiftiethDoesNotExtend) {
     EXPECT_EQ(g.run.combat->OverdriveRemaining(), 0.0f);
     probe.UpdateMomentum(3.0f);
     EXPECT_EQ(g.run.combat->OverdriveRemaining(), 0.0f);  // it never goes below zero
+}
+
+// The floating gold labels on the battle screen showing the text.
+int LootLabelsShowing(BattleRun& run, const std::string& text) {
+    int n = 0;
+    for (const auto& object : run.Scene().Objects())
+        if (const auto* label = object->GetComponent<engine::TextLabel>())
+            n += object->ActiveInHierarchy() && label->Text() == text;
+    return n;
+}
+
+TEST(Combo, AKillThatPaysGoldFloatsItsLootLabel) {
+    GunneryRun g;
+    NavalCombatProbe probe = g.Probe();
+    probe.RegisterKill(0, {});
+    EXPECT_EQ(LootLabelsShowing(g.run, "+0"), 0);
+    probe.RegisterKill(7, {3.0f, 0.0f, 4.0f});
+    EXPECT_EQ(LootLabelsShowing(g.run, "+7"), 1);
 }
 
 TEST(Combo, AnyKillThroughTheHitRoutineCounts) {

@@ -184,6 +184,7 @@ public:
     bool& Paused() { return combat.paused; }
     bool& Ended() { return combat.ended; }
     bool& Won() { return combat.won; }
+    int& RepairsThisRun() { return combat.repairsThisRun; }
 
     // Shock waves, ramming, chain lightning and the combo.
     void StartWave(engine::Vec3 center, float radius, float damage, bool skill) {

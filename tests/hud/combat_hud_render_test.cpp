@@ -106,5 +106,45 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
+// The workshop and the result screen, each a full-screen layer over the battle, written as
+// battle_workshop.png and battle_result.png.
+TEST(BattleScreensRender, TheWorkshopAndTheResultCoverTheBattleWithTheirPanels) {
+    auto graphics = std::make_unique<OffscreenGraphics>(1600, 900);
+    if (!graphics->Ready()) GTEST_SKIP() << "no offscreen GL context";
+    InterfaceRenderer overlay;
+    {
+        BattleHud battle(7, 1600, 900, {0, 0, 1600, 900}, [&](Runtime& runtime) {
+            graphics->Attach(runtime);
+            runtime.AddSystem(overlay);
+        });
+        NavalCombatProbe state = battle.run.Probe();
+        state.Gold() = 2400;
+        state.Hull() = 0.45f * battle.run.combat->MaxHull();
+        battle.hud->ShowWorkshop(true);
+        battle.run.Steps(2, 0.11f);
+        const Image workshop = graphics->ReadFrame();
+        OffscreenGraphics::Save(workshop, "battle_workshop.png");
+        Scene& scene = battle.run.Scene();
+        const auto screenOf = [&](std::string_view name, Vec2 local) {
+            return scene.Find(name)->GetComponent<LayoutRect>()->LocalToScreen(local);
+        };
+        // The dark backdrop covers the stick; the frame's enamel is navy; a card's buy inset teal.
+        EXPECT_TRUE(Near(At(workshop, {150, 145}), {2, 6, 9}, 14));
+        EXPECT_TRUE(Near(At(workshop, screenOf("Workshop Frame", {-500, 150})), {5, 22, 30}, 14));
+        EXPECT_TRUE(Near(At(workshop, screenOf("Module 4", {-140, -77})), {31, 59, 64}, 14));
+
+        battle.hud->ShowWorkshop(false);
+        state.Won() = true;
+        state.Ended() = true;
+        battle.hud->ShowResult();
+        battle.run.Steps(2, 0.11f);
+        const Image result = graphics->ReadFrame();
+        OffscreenGraphics::Save(result, "battle_result.png");
+        EXPECT_TRUE(Near(At(result, {150, 145}), {2, 6, 10}, 14));
+        EXPECT_TRUE(Near(At(result, screenOf("Result Crest", {-430, 0})), {5, 22, 30}, 14));
+    }
+    graphics.reset();
+}
+
 }  // namespace
 }  // namespace Korvane

@@ -9,6 +9,7 @@
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "hud/combat_hud.h"
 
 namespace Korvane {
 
@@ -44,16 +45,21 @@ void NavalCombat::InitializeCinematics() {
     if (engine::Camera* camera = view.Get())
         camera->SetCullingMask(camera->CullingMask() & ~engine::Layers::Bit(PortraitLayer));
     const int style = stageData->Style;
-    if (RegionEntry(content->commanderPortraits, style) == nullptr) {
-        if (const auto* commander = RegionEntry(content->bossCommanders, style))
-            BuildPortraitStudio(**commander);
+    std::shared_ptr<engine::Texture> portrait;
+    if (const auto* stored = RegionEntry(content->commanderPortraits, style)) {
+        portrait = *stored;
+    } else if (const auto* commander = RegionEntry(content->bossCommanders, style)) {
+        BuildPortraitStudio(**commander);
+        portrait = portraitTexture;
     }
+    if (portrait && hud) hud->SetCommanderPortrait(portrait);
     if (validationRun && skipOpening) {
         openingClock = 0.0f;
         BeginBattle();
         return;
     }
     openingClock = OpeningSeconds;
+    if (hud) hud->SetOpening(0.0f);
     ApplyCinematicCamera();
 }
 
@@ -109,11 +115,15 @@ void NavalCombat::ReleasePortraitStudio() {
 bool NavalCombat::TickCinematics(float dt) {
     if (openingClock > 0.0f) {
         openingClock = std::max(0.0f, openingClock - dt);
-        if (openingClock <= 0.0f) EndOpening();
+        if (openingClock <= 0.0f)
+            EndOpening();
+        else if (hud)
+            hud->SetOpening(1.0f - openingClock / OpeningSeconds);
         return true;
     }
     if (intro > 0.0f) {
         intro = std::max(0.0f, intro - dt);
+        if (hud) hud->SetBossIntroProgress(1.0f - intro / BossArrivalSeconds);
         if (intro <= 0.0f) EndBossIntro();
         return true;
     }
@@ -122,11 +132,13 @@ bool NavalCombat::TickCinematics(float dt) {
 
 void NavalCombat::EndOpening() {
     openingClock = 0.0f;
+    if (hud) hud->SetOpening(-1.0f);
     BeginBattle();
 }
 
 void NavalCombat::EndBossIntro() {
     intro = 0.0f;
+    if (hud) hud->SetBossIntro(false);
     RestoreBossIntroShips();
     if (engine::Camera* camera = portraitCamera.Get()) camera->SetEnabled(false);
 }
@@ -146,6 +158,7 @@ void NavalCombat::BeginBossArrival() {
     for (Enemy& enemy : enemies)
         if (enemy.alive && !enemy.isBoss) ConcealForBossIntro(*enemy.root);
     ConcealForBossIntro(*player);
+    if (hud) hud->SetBossIntro(true);
     if (engine::Camera* camera = portraitCamera.Get()) camera->SetEnabled(true);
     PlayCombatSound(content->skillSound, 0.48f);
 }

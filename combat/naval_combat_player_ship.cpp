@@ -175,6 +175,7 @@ void NavalCombat::DamageHull(float damage) {
     ++hitsTaken;
     damageTaken += amount;
     hull = std::max(0.0f, hull - amount);
+    if (hud) hud->DamageFeedback(amount);
     effects->Flash(at + engine::Vec3(0.0f, 1.0f, 0.0f), HullHitTint, 2.0f, 0.12f);
     invulnerable = NavalBalance::HitRecoverySeconds(stageNumber, TotalModules(), elapsed);
     if (amount >= 1.0f) shake = std::max(shake, 0.18f);

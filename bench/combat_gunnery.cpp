@@ -1,0 +1,99 @@
+// The gunnery's per-step work at its worst: every shell of the pool in flight over a full fleet, a
+// volley picked from a full fleet, a full debris pool and four shock waves over the fleet. Run from
+// anywhere with KORVANE_CONTENT naming the built pack (build/content).
+#include <benchmark/benchmark.h>
+
+#include "combat/shot_targets.h"
+
+namespace {
+
+using namespace Korvane;
+
+bool HavePack(benchmark::State& state) {
+    if (!ContentPack()->playerShips.empty()) return true;
+    state.SkipWithError("no content pack: set KORVANE_CONTENT to the built pack");
+    return false;
+}
+
+// The real pack without its one-shot sounds: time stands still in a benchmark, so the recorder would
+// keep every sound playing and the gunnery's figures would be the recorder's.
+BattleSettings Silent() {
+    auto content = std::make_shared<NavalContent>(*ContentPack());
+    for (auto* clip : {&content->splashSound, &content->cannonSound, &content->cannonAltSound,
+                       &content->impactSound, &content->comboSound})
+        *clip = nullptr;
+    return {content, true, 0, true};
+}
+
+// Every raider of the pool afloat on a grid within the cannon's range, standing still.
+void FillTheSea(GunneryRun& g) {
+    std::vector<Enemy>& fleet = g.Probe().Enemies();
+    for (size_t i = 0; i + 1 < fleet.size(); ++i) {
+        Enemy& e = fleet[i];
+        e.root->Object().SetActive(true);
+        e.root->SetPosition(
+            {-13.0f + 2.5f * static_cast<float>(i % 11), 0.0f, 2.0f + 1.5f * static_cast<float>(i / 11)});
+        e.alive = true;
+        e.hp = e.maxHp = 1e9f;
+        e.radius = 0.5f;
+    }
+}
+
+void UpdateShotsWithThePoolInFlight(benchmark::State& state) {
+    if (!HavePack(state)) return;
+    GunneryRun g(Silent());
+    FillTheSea(g);
+    NavalCombatProbe probe = g.Probe();
+    // Player shells high above and south of the fleet, so each one walks the whole fleet and hits none;
+    // hostile shells far from the player.
+    for (int i = 0; i < NavalCombat::ShotPoolSize; ++i) {
+        const bool hostile = i % 2 == 1;
+        probe.Launch({static_cast<float>(i % 20), 5.0f, hostile ? 30.0f : -20.0f}, {0.0f, 0.0f, 10.0f},
+                     hostile, 1.0f, 0.0f);
+    }
+    // A step of no length keeps every shell where it is, so each iteration does the same work.
+    for (auto _ : state) probe.UpdateShots(0.0f);
+}
+BENCHMARK(UpdateShotsWithThePoolInFlight)->Unit(benchmark::kMicrosecond);
+
+void VolleyAtAFullFleet(benchmark::State& state) {
+    if (!HavePack(state)) return;
+    GunneryRun g(Silent());
+    FillTheSea(g);
+    NavalCombatProbe probe = g.Probe();
+    probe.SetModules({0, 20, 0, 0, 0, 0});
+    for (auto _ : state) {
+        probe.Fire();
+        for (Shot& shot : probe.Shots()) shot.life = 0.0f;
+    }
+}
+BENCHMARK(VolleyAtAFullFleet)->Unit(benchmark::kMicrosecond);
+
+void DebrisBurstAndUpdate(benchmark::State& state) {
+    if (!HavePack(state)) return;
+    GunneryRun g(Silent());
+    NavalCombatProbe probe = g.Probe();
+    probe.Burst({}, NavalCombat::SparkPoolSize, ContentPack()->gold, 1.0f);
+    for (auto _ : state) {
+        probe.Burst({}, 14, ContentPack()->fire, 1.1f);
+        probe.UpdateSparks(1.0f / 60.0f);
+    }
+}
+BENCHMARK(DebrisBurstAndUpdate)->Unit(benchmark::kMicrosecond);
+
+void FourShockWavesOverAFullFleet(benchmark::State& state) {
+    if (!HavePack(state)) return;
+    GunneryRun g(Silent());
+    FillTheSea(g);
+    NavalCombatProbe probe = g.Probe();
+    for (auto _ : state) {
+        state.PauseTiming();
+        probe.Waves().clear();
+        for (int i = 0; i < 4; ++i) probe.StartWave({}, 30.0f, 1.0f, true);
+        state.ResumeTiming();
+        for (int step = 0; step < 12; ++step) probe.UpdateWaves(0.05f);
+    }
+}
+BENCHMARK(FourShockWavesOverAFullFleet)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

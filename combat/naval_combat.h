@@ -228,6 +228,16 @@ public:
     // A card of the open offer; false, with the choice left open, for anything but a valid card.
     bool ChooseTactic(int slot);
 
+    // --- Objectives ----------------------------------------------------------------------------------
+    bool ObjectiveActive() const { return objectiveActive; }
+    // The kind of the running objective, or of the last one.
+    NavalObjective ObjectiveKind() const { return objectiveKind; }
+    // The hunted ship while there is one, else the objective point.
+    engine::Vec3 ObjectivePosition() const;
+    float ObjectiveSeconds() const;
+    float ObjectiveProgress() const;
+    std::string ObjectiveInstruction() const;
+
     // --- Workshop ------------------------------------------------------------------------------------
     bool WorkshopOpen() const { return workshopOpen; }
     // Module points of the next tier (120 at the last), and the first stage it can be reached.
@@ -393,7 +403,14 @@ private:
     void Notify(const std::string& message);
     void InitializeOperations();
     void TickOperations(float dt);
+    // Ends a running objective at the end of the battle, with no toast and no miss counted.
     void SettleFinalObjective(bool won);
+    void BeginObjective();
+    void AdvanceObjective(float dt);
+    void EndObjective(bool completed);
+    engine::Vec3 FindObjectivePoint(float near, float far);
+    void UpdateObjectiveMarker(float dt);
+    void HideObjectiveMarker();
     void OfferTactics();
     void RechargeTacticalShield();
     // After every direct hit of a player shell, with its damage.

@@ -24,6 +24,8 @@ constexpr std::string_view FlagshipFormationName = "기함 결전";
 // Fleet progress at which each of the three offers comes.
 constexpr std::array<float, 3> OfferThresholds = {0.12f, 0.38f, 0.64f};
 constexpr int MaxTacticRank = 2;
+// Fleet progress at which the first and the second objective may start.
+constexpr std::array<float, 2> ObjectiveThresholds = {0.22f, 0.55f};
 
 constexpr int ObjectiveRingPoints = 48;
 constexpr float ObjectiveRingWidth = 0.11f;
@@ -106,6 +108,12 @@ void NavalCombat::TickOperations(float dt) {
         OfferTactics();
         return;
     }
+
+    // The second objective waits for the first to end, however far the fleet has come meanwhile.
+    if (!objectiveActive && objectivesStarted < static_cast<int>(ObjectiveThresholds.size()) &&
+        FleetProgress() >= ObjectiveThresholds[objectivesStarted])
+        BeginObjective();
+    if (objectiveActive) AdvanceObjective(dt);
 }
 
 // --- Tactic offers -------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../hud/combat_hud_probe.h"
 #include "battle_content.h"
 #include "campaign_recorder.h"
 #include "combat/battle_scene.h"
@@ -47,6 +48,11 @@ struct BattleRun {
     }
     NavalCombatProbe Probe() { return NavalCombatProbe(*combat); }
     engine::Scene& Scene() { return driver.GetScene(); }
+    // The HUD's toast as last shown.
+    std::string Toast() {
+        const engine::SceneObject* label = CombatHudProbe(*combat->Hud()).Element("toast");
+        return label ? label->GetComponent<engine::TextLabel>()->Text() : std::string();
+    }
     int Count(std::string_view name) {
         int n = 0;
         for (const auto& object : Scene().Objects()) n += object->Name() == name;

@@ -92,6 +92,19 @@ public:
         enemy.root->SetPosition(at);
         return enemy;
     }
+    // Objectives.
+    void BeginObjective() { combat.BeginObjective(); }
+    void AdvanceObjective(float dt) { combat.AdvanceObjective(dt); }
+    engine::Vec3 FindObjectivePoint(float near, float far) { return combat.FindObjectivePoint(near, far); }
+    void SettleFinalObjective(bool won) { combat.SettleFinalObjective(won); }
+    int& ObjectivesStarted() { return combat.objectivesStarted; }
+    int& SupplyCollected() { return combat.supplyCollected; }
+    float& ObjectiveClock() { return combat.objectiveClock; }
+    float& HoldProgress() { return combat.holdProgress; }
+    engine::Vec3& ObjectivePoint() { return combat.objectivePoint; }
+    Enemy* ObjectiveEnemy() const { return combat.objectiveEnemy; }
+    const engine::LineRenderer* ObjectiveRing() const { return combat.objectiveRing; }
+    engine::Transform* ObjectiveBeacon() const { return combat.objectiveBeacon.Get(); }
     // As an offer leaves it: the choice open and the battle paused.
     void OpenTacticChoice() {
         combat.tacticChoiceOpen = true;

@@ -70,13 +70,23 @@ TEST(OperationsFormation, ThePlanIsTheFirstDrawOfAGeneratorSeededFromTheGlobalOn
     }
 }
 
-TEST(OperationsFormation, TheFirstLiveStepAnnouncesEvenAtNoProgress) {
+TEST(OperationsFormation, EveryChangeIsAnnouncedTheFirstEvenAtNoProgress) {
     BattleRun run;
     run.StartFighting();
-    ASSERT_EQ(run.Probe().LastFormation(), -1);
+    NavalCombatProbe probe = run.Probe();
+    probe.OperationPlan() = 2;
+    probe.ChoicesMade() = 3;        // no offer holds a step
+    probe.ObjectivesStarted() = 2;  // and no objective's notice follows
+    ASSERT_EQ(probe.LastFormation(), -1);
     run.Steps(1);
-    EXPECT_EQ(run.Probe().LastFormation(), run.combat->Formation());
-    EXPECT_EQ(run.combat->Formation(), run.Probe().OperationPlan());
+    EXPECT_EQ(probe.LastFormation(), 2);
+    EXPECT_EQ(run.Toast(), "적 공세 · 돌파 쐐기 — 돌진 경계!");
+    run.combat->Hud()->Notify("");
+    run.Steps(1);
+    EXPECT_EQ(run.Toast(), "");  // no change, no notice
+    probe.FleetKills() = 38;     // past 25% of stage 1's 152
+    run.Steps(1);
+    EXPECT_EQ(run.Toast(), "적 공세 · 횡대 포격 — 포격선 돌파!");
 }
 
 TEST(OperationsFormation, TheObjectiveRingAndPennantWaitHiddenFromStartUp) {

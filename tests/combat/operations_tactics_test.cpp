@@ -85,6 +85,8 @@ TEST(OperationsTactics, AChoiceRaisesTheRankRestoresThePauseAndRingsThePlayer) {
         EXPECT_EQ(battle.Combat().TacticsChosen(), 1);
         EXPECT_FALSE(battle.Combat().TacticChoiceOpen());
         EXPECT_EQ(battle.Combat().Paused(), userPaused);
+        EXPECT_EQ(battle.run.Toast(), std::string(NavalCombat::TacticNames[static_cast<int>(chosen)]) +
+                                          " 1단계 · 이번 출항 전술");
         const auto rings = probe.ActiveRings();
         ASSERT_EQ(rings.size(), 1u);
         EXPECT_EQ(rings[0].tint, NavalCombat::TacticColor(chosen));

@@ -48,6 +48,7 @@ TEST(WorkshopPurchase, PaysTheCurrentPriceRaisesOneLevelSoundsAndSaves) {
     EXPECT_TRUE(combat.CanPurchaseUpgrade(NavalModule::Reload));
 
     EXPECT_TRUE(combat.PurchaseUpgrade(NavalModule::Reload));
+    EXPECT_EQ(yard.run.Toast(), "쾌속 장전 2단계");
     EXPECT_EQ(combat.Gold(), 399);
     EXPECT_EQ(combat.ModuleLevel(NavalModule::Reload), 2);
     EXPECT_FLOAT_EQ(yard.ComboVolume(), 0.9f * 0.32f);
@@ -134,6 +135,9 @@ TEST(WorkshopPurchase, KeepsTheDamageTakenAndAddsTheExtraHull) {
             continue;
         }
         ASSERT_EQ(rings.size(), 1u);
+        EXPECT_EQ(yard.run.Toast(), std::string(NavalCombat::ModuleNames[static_cast<int>(c.module)]) + " " +
+                                        std::to_string(combat.ModuleLevel(c.module)) +
+                                        "단계 · 철갑 코르반 진화!");
         EXPECT_EQ(rings[0].tint, combat.WeaponColor());
         EXPECT_FLOAT_EQ(rings[0].radius, 1.0f);
         EXPECT_EQ(probe.Ship()->Parent(), combat.Player());
@@ -155,6 +159,7 @@ TEST(WorkshopRepair, MendsFortyPercentTwiceABattleAtARisingPrice) {
     ASSERT_EQ(combat.RepairCost(), 88);
     EXPECT_TRUE(combat.RepairHull());
     EXPECT_FLOAT_EQ(combat.Hull(), maxHull);
+    EXPECT_EQ(yard.run.Toast(), "긴급 수리 완료 · 선체 200 / 200");
     EXPECT_EQ(combat.Gold(), 912);
     EXPECT_EQ(combat.RepairsRemaining(), 1);
     EXPECT_FLOAT_EQ(yard.ComboVolume(), 0.9f * 0.25f);
@@ -165,6 +170,7 @@ TEST(WorkshopRepair, MendsFortyPercentTwiceABattleAtARisingPrice) {
     EXPECT_EQ(combat.RepairCost(), 88 + 90);
     EXPECT_TRUE(combat.RepairHull());
     EXPECT_FLOAT_EQ(combat.Hull(), 10.0f + 0.4f * maxHull);
+    EXPECT_EQ(yard.run.Toast(), "긴급 수리 완료 · 선체 90 / 200");
     EXPECT_EQ(combat.Gold(), 912 - 178);
     EXPECT_EQ(combat.RepairsRemaining(), 0);
 

@@ -126,6 +126,7 @@ public:
     float& OpeningClock() { return combat.openingClock; }
     float& Intro() { return combat.intro; }
     bool ApplyCinematicCamera() { return combat.ApplyCinematicCamera(); }
+    void PlaceCamera() { combat.PlaceCamera(); }
     void BeginBossArrival() { combat.BeginBossArrival(); }
     engine::SceneObject* PortraitStudio() const { return combat.portraitStudio.Get(); }
     engine::Camera* PortraitCamera() const { return combat.portraitCamera.Get(); }

@@ -346,6 +346,8 @@ private:
     static int CappedSum(int total, std::int64_t amount);
 
     // --- Enemy fleet ---------------------------------------------------------------------------------
+    // The flagship keeps this far off every coast, more than any raider's own radius.
+    static constexpr float BossClearance = 6.0f;
     void BuildFleet();
     // The ship taken from the pool, placed and reset; null when the quota is deployed or no ship fits.
     Enemy* Spawn(bool isBoss, float distance);
@@ -362,6 +364,17 @@ private:
     static engine::Vec3 PackSlot(int formation, int index, const PackFrame& frame);
     void BeginBattle();
     void UpdateEnemies(float dt);
+    // The last ships of the quota hunt down a player who has stopped fighting them.
+    bool StragglerHunt() const;
+    void Burn(Enemy& e, float dt);
+    // The sum of the overlaps with every other live ship, pointing away from them.
+    engine::Vec3 SeparationPush(const Enemy& e, engine::Vec3 position) const;
+    void MoveEnemy(Enemy& e, float dt, bool hunt);
+    void SinkEnemy(Enemy& e, float dt);
+
+    // --- Enemy attacks -------------------------------------------------------------------------------
+    // direction and distance: the player as the ship saw it before this step's movement.
+    void UpdateEnemyAttack(Enemy& e, engine::Vec3 direction, float distance, float dt);
 
     // --- Shock waves and momentum --------------------------------------------------------------------
     // The combo, the loot label and the overdrive of a kill.
@@ -377,6 +390,7 @@ private:
     void RamEnemies(engine::Vec3 from, engine::Vec3 to);
 
     // --- Boss ----------------------------------------------------------------------------------------
+    void UpdateBossAttack(Enemy& e, float dt);
     void UpdateBossHazards(float dt);
     void ClearBossHazards();
 
@@ -543,6 +557,9 @@ private:
     float comboWindow = 0.0f;
     float divineClock = 3.2f;  // s to the next automatic wave at tier 5
     float wakeClock = 0.0f;
+
+    // Enemy attacks.
+    float nextEnemySound = 0.0f;  // battle time before which no further volley sound plays
 
     // Cinematics.
     float openingClock = 0.0f;

@@ -15,6 +15,7 @@ int NavalCombat::BossPhase() const {
 }
 // No boss arrives yet, so no mortar is ever scheduled.
 void NavalCombat::UpdateBossHazards(float) {}
+void NavalCombat::UpdateBossAttack(Enemy&, float) {}
 void NavalCombat::ClearBossHazards() {}
 
 }  // namespace Korvane

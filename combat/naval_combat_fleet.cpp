@@ -21,7 +21,6 @@ constexpr std::array<int, 12> GradePattern = {1, 1, 2, 1, 2, 3, 1, 2, 1, 4, 1, 3
 constexpr int BossGrade = 5;
 // Model scale by grade 1..5.
 constexpr std::array<float, 5> GradeScales = {0.6f, 0.67f, 0.75f, 0.85f, 1.25f};
-constexpr float BossClearance = 6.0f;
 constexpr float RaiderSpawnClearance = 1.5f;
 constexpr float GoldenAngle = 2.39996f;
 
@@ -198,9 +197,7 @@ void NavalCombat::BeginBattle() {
     SpawnPack(3, 14.0f);
     SpawnPack(3, 16.0f);
     spawnClock = NavalBalance::SpawnInterval(stageNumber, 0.0f);
+    Notify("적 함대 " + std::to_string(EnemyQuota()) + "척과 기함을 격파하라 · 시간 제한 없음");
 }
-
-// The fleet does not move yet: ships hold where they spawned.
-void NavalCombat::UpdateEnemies(float) {}
 
 }  // namespace Korvane

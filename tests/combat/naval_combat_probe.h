@@ -164,6 +164,9 @@ public:
         return NavalCombat::PackSlot(formation, index, frame);
     }
     float& PackAngle() { return combat.packAngle; }
+    void UpdateEnemies(float dt) { combat.UpdateEnemies(dt); }
+    bool StragglerHunt() const { return combat.StragglerHunt(); }
+    float& LastEnemyHitTime() { return combat.lastEnemyHitTime; }
     int& EnemiesDeployed() { return combat.enemiesDeployed; }
     // Every ship back in the pool, none deployed: a fleet as the start-up left it.
     void EmptyFleet() {

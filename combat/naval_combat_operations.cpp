@@ -164,8 +164,10 @@ bool NavalCombat::ChooseTactic(int slot) {
 
 // --- Read-outs -----------------------------------------------------------------------------------------
 
+// A value outside the six tactics owns no rank.
 int NavalCombat::TacticRank(NavalTactic tactic) const {
-    return tactics[static_cast<size_t>(tactic)];
+    const int index = TacticIndex(tactic);
+    return index >= 0 && index < static_cast<int>(tactics.size()) ? tactics[index] : 0;
 }
 
 NavalTactic NavalCombat::TacticOffer(int slot) const {
@@ -194,8 +196,7 @@ std::string NavalCombat::TacticDescription(NavalTactic tactic) const {
     const int index = TacticIndex(tactic);
     const bool known = index >= 0 && index < static_cast<int>(TacticDescriptions.size());
     const TacticTexts& texts = TacticDescriptions[known ? index : TacticIndex(NavalTactic::Frost)];
-    const bool owned = known && tactics[index] > 0;
-    return std::string(owned ? texts.secondRank : texts.firstRank);
+    return std::string(TacticRank(tactic) > 0 ? texts.secondRank : texts.firstRank);
 }
 
 std::string NavalCombat::TacticLoadout() const {

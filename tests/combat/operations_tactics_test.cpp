@@ -177,6 +177,7 @@ TEST(OperationsTactics, ReadOutsOfCardsAndLoadout) {
     EXPECT_EQ(battle.Combat().TacticLoadout(), "화공탄 1 · 빙결 탄두 2");
     EXPECT_EQ(battle.Combat().TacticDescription(T::Fire), "폭발 반경 2.1m\n불붙은 배 격파 시 화염 전파");
     EXPECT_EQ(battle.Combat().TacticDescription(static_cast<T>(9)), "명중한 적을 20% 감속\n빙결 지속 2초");
+    EXPECT_EQ(battle.Combat().TacticRank(static_cast<T>(9)), 0);
 }
 
 }  // namespace

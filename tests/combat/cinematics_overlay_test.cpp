@@ -109,6 +109,11 @@ TEST(PlayerFeedback, TheSkillNamesItselfByTierAndAHitShowsItsDamage) {
     const float scale = NavalBalance::IncomingDamageScale(1, 0, 0.0f);
     run.Probe().DamageHull(12.2f / scale);
     EXPECT_TRUE(Reads(run, "피격  -13"));
+    // A hit the shield takes whole still shows, as nothing.
+    run.Probe().Invulnerable() = 0.0f;
+    run.Probe().TacticalShield() = 100.0f;
+    run.Probe().DamageHull(10.0f);
+    EXPECT_TRUE(Reads(run, "피격  -0"));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/text_label.h"
-#include "hud/combat_hud.h"
-#include "hud/mobile_helm.h"
 #include "player_ship_effects.h"
 #include "shot_targets.h"
 
@@ -39,6 +36,7 @@ TEST(Combo, ATwentyFifthKillStartsAnOverdriveThatTheFiftiethDoesNotExtend) {
     EXPECT_EQ(g.run.combat->OverdriveActivations(), 1);
     EXPECT_EQ(TimesPlayed(g.run, ContentPack()->comboSound), 1);
     EXPECT_EQ(LiveRings(g.run), 1);
+    EXPECT_EQ(LabelsShowing(g.run, "학익진 · 포격 폭주!"), 1);
 
     probe.UpdateMomentum(1.0f);
     EXPECT_FLOAT_EQ(g.run.combat->OverdriveRemaining(), 3.0f);
@@ -53,22 +51,13 @@ TEST(Combo, ATwentyFifthKillStartsAnOverdriveThatTheFiftiethDoesNotExtend) {
     EXPECT_EQ(g.run.combat->OverdriveRemaining(), 0.0f);  // it never goes below zero
 }
 
-// The floating gold labels on the battle screen showing the text.
-int LootLabelsShowing(BattleRun& run, const std::string& text) {
-    int n = 0;
-    for (const auto& object : run.Scene().Objects())
-        if (const auto* label = object->GetComponent<engine::TextLabel>())
-            n += object->ActiveInHierarchy() && label->Text() == text;
-    return n;
-}
-
 TEST(Combo, AKillThatPaysGoldFloatsItsLootLabel) {
     GunneryRun g;
     NavalCombatProbe probe = g.Probe();
     probe.RegisterKill(0, {});
-    EXPECT_EQ(LootLabelsShowing(g.run, "+0"), 0);
+    EXPECT_EQ(LabelsShowing(g.run, "+0"), 0);
     probe.RegisterKill(7, {3.0f, 0.0f, 4.0f});
-    EXPECT_EQ(LootLabelsShowing(g.run, "+7"), 1);
+    EXPECT_EQ(LabelsShowing(g.run, "+7"), 1);
 }
 
 TEST(Combo, AnyKillThroughTheHitRoutineCounts) {

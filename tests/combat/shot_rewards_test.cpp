@@ -114,6 +114,8 @@ TEST(KillReward, SinkingTheFlagshipPaysTheBossRewardOutsideTheQuota) {
     EXPECT_EQ(g.run.combat->SalvageEarned(), 0);
     EXPECT_FLOAT_EQ(probe.Shake(), 0.65f);
     EXPECT_FLOAT_EQ(flagship.impulse.z, 0.15f);
+    const std::string name(g.run.combat->StageData()->BossShipName);
+    EXPECT_EQ(LabelsShowing(g.run, name + " 격파! 군자금 +118냥"), 1);
 }
 
 TEST(KillReward, KillImpactSoundsAreAtLeastSeventeenHundredthsApart) {

@@ -5,6 +5,7 @@
 #include "battle_run.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text_label.h"
 
 namespace Korvane {
 
@@ -70,6 +71,15 @@ namespace Korvane {
 inline int TimesPlayed(BattleRun& run, const NavalCombat::Clip& clip) {
     int n = 0;
     for (const auto& sound : run.audio.Played()) n += sound.clip == clip;
+    return n;
+}
+
+// How many labels on the battle screen show exactly this text now.
+inline int LabelsShowing(BattleRun& run, const std::string& text) {
+    int n = 0;
+    for (const auto& object : run.Scene().Objects())
+        if (const auto* label = object->GetComponent<engine::TextLabel>())
+            n += object->ActiveInHierarchy() && label->Text() == text;
     return n;
 }
 

@@ -1,6 +1,7 @@
 // The battle screen, built in one pass: each element is appended as the last child of its parent, so
 // later elements draw over earlier ones.
 #include "hud/combat_hud.h"
+#include "hud/hud_anchors.h"
 
 #include <fmt/format.h>
 
@@ -12,15 +13,9 @@
 namespace Korvane {
 
 using engine::Vec2;
+using namespace HudAnchor;
 
 namespace {
-
-constexpr Vec2 Centre{0.5f, 0.5f};
-constexpr Vec2 TopLeft{0.0f, 1.0f};
-constexpr Vec2 TopCentre{0.5f, 1.0f};
-constexpr Vec2 TopRight{1.0f, 1.0f};
-constexpr Vec2 BottomLeft{0.0f, 0.0f};
-constexpr Vec2 BottomRight{1.0f, 0.0f};
 
 constexpr float HelmRadius = 65.0f;  // the knob's 41-unit radius then reaches the 105-unit disc's rim
 

@@ -9,16 +9,15 @@
 #include "engine/ui/flat_image.h"
 #include "engine/ui/texture_image.h"
 #include "hud/combat_hud.h"
+#include "hud/hud_anchors.h"
 
 namespace Korvane {
 
 using engine::Vec2;
+using namespace HudAnchor;
 
 namespace {
 
-constexpr Vec2 Centre{0.5f, 0.5f};
-constexpr Vec2 BottomLeft{0.0f, 0.0f};
-constexpr Vec2 TopRight{1.0f, 1.0f};
 constexpr int LastStage = 30;
 
 constexpr engine::Color Letterbox{0.004f, 0.009f, 0.012f, 0.92f};

@@ -5,15 +5,15 @@
 #include "combat/naval_combat.h"
 #include "engine/core/scene_object.h"
 #include "hud/combat_hud.h"
+#include "hud/hud_anchors.h"
 
 namespace Korvane {
 
 using engine::Vec2;
+using namespace HudAnchor;
 
 namespace {
 
-constexpr Vec2 BottomCentre{0.5f, 0.0f};
-constexpr Vec2 Centre{0.5f, 0.5f};
 constexpr int TopModuleLevel = 20;
 constexpr int LastTier = 5;
 constexpr engine::Color Dimmed{0.48f, 0.58f, 0.59f, 1.0f};

@@ -202,6 +202,7 @@ public:
     bool& Ended() { return combat.ended; }
     bool& Won() { return combat.won; }
     int& RepairsThisRun() { return combat.repairsThisRun; }
+    bool& ObjectiveActive() { return combat.objectiveActive; }
 
     // Shock waves, ramming, chain lightning and the combo.
     void StartWave(engine::Vec3 center, float radius, float damage, bool skill) {

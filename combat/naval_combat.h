@@ -189,7 +189,7 @@ public:
     bool BossPresent() const;
     // Its hull left, 0..1.
     float BossHealth() const;
-    // 1..3.
+    // 0 without a flagship afloat, else 1..3 as its hull falls past 70% and 35%.
     int BossPhase() const;
 
     // --- Cinematics ----------------------------------------------------------------------------------
@@ -375,6 +375,10 @@ private:
     // --- Enemy attacks -------------------------------------------------------------------------------
     // direction and distance: the player as the ship saw it before this step's movement.
     void UpdateEnemyAttack(Enemy& e, engine::Vec3 direction, float distance, float dt);
+    void AimEnemy(Enemy& e, float distance);
+    void FireVolley(Enemy& e, float distance);
+    void FireEnemyShell(const Enemy& e, int index, engine::Vec3 muzzle, engine::Vec3 heading, float speed,
+                        float range, float arc, float calibre);
 
     // --- Shock waves and momentum --------------------------------------------------------------------
     // The combo, the loot label and the overdrive of a kill.

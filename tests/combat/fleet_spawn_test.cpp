@@ -354,6 +354,8 @@ TEST(FleetBattleStart, SendsTwoPacksOfThreeOnceAndStartsTheSpawnClock) {
     EXPECT_EQ(run.combat->EnemiesDeployed(), 6);
     EXPECT_EQ(run.combat->PeakEnemyCount(), 6);
     EXPECT_FLOAT_EQ(probe.SpawnClock(), NavalBalance::SpawnInterval(run.combat->StageNumber(), 0.0f));
+    EXPECT_EQ(run.Toast(), "적 함대 " + std::to_string(run.combat->EnemyQuota()) +
+                               "척과 기함을 격파하라 · 시간 제한 없음");
 
     const float angle = probe.PackAngle();
     probe.BeginBattle();

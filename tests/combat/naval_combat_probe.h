@@ -167,6 +167,10 @@ public:
     void UpdateEnemies(float dt) { combat.UpdateEnemies(dt); }
     bool StragglerHunt() const { return combat.StragglerHunt(); }
     float& LastEnemyHitTime() { return combat.lastEnemyHitTime; }
+    void UpdateEnemyAttack(Enemy& e, engine::Vec3 direction, float distance, float dt) {
+        combat.UpdateEnemyAttack(e, direction, distance, dt);
+    }
+    float& NextEnemySound() { return combat.nextEnemySound; }
     int& EnemiesDeployed() { return combat.enemiesDeployed; }
     // Every ship back in the pool, none deployed: a fleet as the start-up left it.
     void EmptyFleet() {

@@ -234,6 +234,8 @@ void NavalCombat::Finish(bool victory) {
         highestCleared = stageNumber;
     }
     Save();
+    // After the save, so the result's button reloads a stored campaign.
+    if (hud) hud->ShowResult();
 }
 
 // --- Pause sources -------------------------------------------------------------------------------------

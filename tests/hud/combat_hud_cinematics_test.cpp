@@ -148,6 +148,13 @@ TEST_F(CombatHudCinematics, ThePortraitShowsTheTextureItIsGiven) {
     EXPECT_EQ(battle.Element("portraitImage").GetComponent<TextureImage>()->GetTexture(), texture);
 }
 
+TEST_F(CombatHudCinematics, TheEndOfTheBattleShowsTheResult) {
+    EXPECT_FALSE(battle.Element("result").ActiveSelf());
+    battle.run.Probe().Finish(false);
+    EXPECT_TRUE(battle.Element("result").ActiveSelf());
+    EXPECT_EQ(LabelOf("resultButtonLabel").Text(), "다시 출항");
+}
+
 // The result screen of a campaign battle, so the button's choice shows in the saved stage.
 class CombatHudResult : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 

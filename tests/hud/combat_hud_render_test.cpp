@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
-// The workshop and the result screen, each a full-screen layer over the battle, written as
-// battle_workshop.png and battle_result.png.
+// The workshop, the opening card and the result screen, each a layer over the battle, written as
+// battle_workshop.png, battle_opening.png and battle_result.png.
 TEST(BattleScreensRender, TheWorkshopAndTheResultCoverTheBattleWithTheirPanels) {
     auto graphics = std::make_unique<OffscreenGraphics>(1600, 900);
     if (!graphics->Ready()) GTEST_SKIP() << "no offscreen GL context";
@@ -134,6 +134,15 @@ TEST(BattleScreensRender, TheWorkshopAndTheResultCoverTheBattleWithTheirPanels) 
         EXPECT_TRUE(Near(At(workshop, screenOf("Module 4", {-140, -77})), {31, 59, 64}, 14));
 
         battle.hud->ShowWorkshop(false);
+        battle.hud->SetOpening(0.5f);
+        battle.run.Steps(2, 0.11f);
+        const Image opening = graphics->ReadFrame();
+        OffscreenGraphics::Save(opening, "battle_opening.png");
+        // The letterbox bars are near black across the width; the chrome beneath them is hidden.
+        EXPECT_TRUE(Near(At(opening, {800, 30}), {1, 2, 3}, 12));
+        EXPECT_TRUE(Near(At(opening, {800, 870}), {1, 2, 3}, 12));
+        battle.hud->SetOpening(-1.0f);
+
         state.Won() = true;
         state.Ended() = true;
         battle.hud->ShowResult();

@@ -57,4 +57,26 @@ void HudFrameWithNothingChanged(benchmark::State& state) {
 }
 BENCHMARK(HudFrameWithNothingChanged)->Unit(benchmark::kMicrosecond);
 
+// The heaviest frame the read-outs make: a refresh tick with the workshop open, so every text of the
+// battle screen and the panel is written again, and a loot label popped and flying (goal: 1 ms or
+// less, as it comes ten times a second).
+void HudFrameWithRefreshTick(benchmark::State& state) {
+    if (!HavePack(state)) return;
+    BattleHud battle;
+    battle.hud->ShowWorkshop(true);
+    battle.run.combat->SetEnabled(false);
+    engine::CanvasBatch batch;
+    battle.run.Steps(2);
+    int gold = 0;
+    for (auto _ : state) {
+        battle.run.Probe().Gold() = ++gold;  // a changed number every tick
+        battle.hud->PopLoot(battle.run.combat->Player()->Position(), gold);
+        battle.run.Steps(1, 0.11f);
+        batch.Build(battle.run.Scene());
+        benchmark::DoNotOptimize(batch.Vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(batch.Vertices().size());
+}
+BENCHMARK(HudFrameWithRefreshTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -62,7 +62,11 @@ int Random::Range(int min, int max) {
 Vec3 Random::InsideUnitSphere() {
     // Rejection sampling keeps the distribution uniform; the cube hit rate is about 52%.
     for (;;) {
-        const Vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        // Named draws fix the order x, y, z; arguments of one call are evaluated in no set order.
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        const Vec3 p(x, y, z);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }

@@ -52,6 +52,9 @@ TEST(GlobalRandom, RangesAndScript) {
     EXPECT_EQ(Random::Range(17.0f, 21.0f), 21.0f);
     EXPECT_EQ(Random::Range(0, 3), 2);
     EXPECT_EQ(Random::Value(), 0.5f);
+    // The point's coordinates are drawn in the order x, y, z.
+    Random::Script({0.75f, 0.5f, 0.25f});
+    EXPECT_EQ(Random::InsideUnitSphere(), Vec3(0.5f, 0.0f, -0.5f));
     Random::Seed(5);
     const float a = Random::Value();
     Random::Seed(5);

@@ -79,8 +79,6 @@ TEST_F(CombatHudReadouts, EachLineReadsTheControllersState) {
         {"overdrive with a small combo",
          [](NavalCombatProbe p) { p.Combo() = 1, p.OverdriveRemaining() = 2; }, "comboLabel",
          [](const NavalCombat&) { return std::string("<color=#70F2FF>포격 폭주</color>  x1"); }},
-        {"flagship title", [](NavalCombatProbe) {}, "bossTitle",
-         [](const NavalCombat& c) { return fmt::format("{} · 집중 포격", c.StageData()->BossShipName); }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -107,6 +105,32 @@ TEST_F(CombatHudReadouts, TheHullBarNarrowsAndChangesColourAtItsThresholds) {
         ExpectColor(HullFill().GetColor(), test.colour);
         ExpectColor(HullFill().bottom, test.colour);
     }
+}
+
+TEST_F(CombatHudReadouts, TheBossBarShowsWhileTheFlagshipSailsWithItsHullAndPhase) {
+    SceneObject& bar = battle.Element("bossBar");
+    battle.Probe().Refresh();
+    EXPECT_FALSE(bar.ActiveSelf());
+    Enemy& flagship = state().Enemies().front();
+    flagship.alive = true;
+    flagship.maxHp = 1000.0f;
+    state().Boss() = &flagship;
+    struct Case {
+        float hp;
+        const char* phase;
+    };
+    for (const Case test : {Case{1000.0f, "집중 포격"}, Case{500.0f, "포대 개방"}, Case{200.0f, "광폭화"}}) {
+        SCOPED_TRACE(test.phase);
+        flagship.hp = test.hp;
+        battle.Probe().Refresh();
+        EXPECT_TRUE(bar.ActiveSelf());
+        EXPECT_NEAR(RectOf("bossFill").AnchorMax().x, test.hp / 1000.0f, 1e-6f);
+        EXPECT_EQ(Text("bossTitle"), fmt::format("{} · {}", combat().StageData()->BossShipName, test.phase));
+    }
+    flagship.alive = false;
+    battle.Probe().Refresh();
+    EXPECT_FALSE(bar.ActiveSelf());
+    state().Boss() = nullptr;
 }
 
 TEST_F(CombatHudReadouts, ARechargeArcGrowsToAFullRingWhenReady) {

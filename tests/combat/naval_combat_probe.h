@@ -79,14 +79,9 @@ public:
     void OnTacticalKill(Enemy& enemy) { combat.OnTacticalKill(enemy); }
     float& FrostClock() { return combat.frostClock; }
     float& StormClock() { return combat.stormClock; }
-    // The enemy pool; entry i is made alive at the point, on an object of its own when the pool is short.
+    // Pool entry i made alive at the point, neither burning nor chilled.
     Enemy& PlaceEnemy(size_t i, engine::Vec3 at) {
-        while (combat.enemies.size() <= i) {
-            Enemy added;
-            added.root = &combat.GetScene().CreateObject("Test raider").GetTransform();
-            combat.enemies.push_back(added);
-        }
-        Enemy& enemy = combat.enemies[i];
+        Enemy& enemy = combat.enemies.at(i);
         enemy.alive = true;
         enemy.burn = enemy.burnTick = enemy.chill = 0.0f;
         enemy.root->SetPosition(at);

@@ -55,8 +55,17 @@ TEST(WorkshopPurchase, PaysTheCurrentPriceRaisesOneLevelSoundsAndSaves) {
     EXPECT_TRUE(yard.Wrote("Naval.Gold=399"));
     EXPECT_TRUE(yard.Wrote("Naval.Mod.0=2"));
     EXPECT_TRUE(yard.Saved());
-    // The flash of a purchase is all the effects show when the tier stays.
+    // A flash a metre above the ship is all the effects show when the tier stays.
     EXPECT_TRUE(yard.run.Probe().ActiveRings().empty());
+    int flashes = 0;
+    for (const auto& object : yard.run.Scene().Objects()) {
+        if (object->Name() != "Pooled blast flash" || !object->ActiveSelf()) continue;
+        ++flashes;
+        EXPECT_EQ(object->GetTransform().Position(),
+                  combat.Player()->Position() + engine::Vec3(0.0f, 1.0f, 0.0f));
+        EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, 2.0f);
+    }
+    EXPECT_EQ(flashes, 1);
 
     EXPECT_TRUE(combat.UpgradeCannon());
     EXPECT_EQ(combat.ModuleLevel(NavalModule::Volley), 1);

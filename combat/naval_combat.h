@@ -191,6 +191,8 @@ public:
     float BossHealth() const;
     // 0 without a flagship afloat, else 1..3 as its hull falls past 70% and 35%.
     int BossPhase() const;
+    // Mortars laid and not yet burst.
+    int BossHazardsActive() const { return static_cast<int>(bossHazards.size()); }
 
     // --- Cinematics ----------------------------------------------------------------------------------
     bool CinematicActive() const { return openingClock > 0.0f || intro > 0.0f; }
@@ -395,6 +397,10 @@ private:
 
     // --- Boss ----------------------------------------------------------------------------------------
     void UpdateBossAttack(Enemy& e, float dt);
+    // The notice and ring of a phase newly entered; the third also calls in an escort pack.
+    void AnnounceBossPhase(Enemy& e, int phase);
+    void FireBossVolley(Enemy& e, int phase);
+    void ScheduleBossMortar(engine::Vec3 point);
     void UpdateBossHazards(float dt);
     void ClearBossHazards();
 

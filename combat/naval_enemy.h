@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -50,10 +51,11 @@ struct Enemy {
 
 // One mortar the flagship has laid: it bursts where it lands once its delay runs out.
 struct BossHazard {
-    engine::Vec3 point{0.0f};                // landing point, 0.17 m above the water
-    float delay = 0.0f;                      // s until it bursts
-    float radius = 0.0f;                     // m of damage around the point
-    engine::LineRenderer* marker = nullptr;  // the warning circle on the water
+    engine::Vec3 point{0.0f};  // landing point, 0.17 m above the water
+    float delay = 0.0f;        // s until it bursts
+    float radius = 0.0f;       // m of damage around the point
+    // The warning circle on the water; a handle, since a scene reload may destroy it before the list.
+    engine::Handle<engine::LineRenderer> marker;
 };
 
 }  // namespace Korvane

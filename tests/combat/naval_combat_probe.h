@@ -166,6 +166,13 @@ public:
         combat.UpdateEnemyAttack(e, direction, distance, dt);
     }
     float& NextEnemySound() { return combat.nextEnemySound; }
+    // The flagship's attack and mortars.
+    void UpdateBossAttack(Enemy& e, float dt) { combat.UpdateBossAttack(e, dt); }
+    void UpdateBossHazards(float dt) { combat.UpdateBossHazards(dt); }
+    void ClearBossHazards() { combat.ClearBossHazards(); }
+    void ScheduleBossMortar(engine::Vec3 point) { combat.ScheduleBossMortar(point); }
+    std::vector<BossHazard>& BossHazards() { return combat.bossHazards; }
+    int& BossPhaseSeen() { return combat.bossPhaseSeen; }
     int& EnemiesDeployed() { return combat.enemiesDeployed; }
     // Every ship back in the pool, none deployed: a fleet as the start-up left it.
     void EmptyFleet() {

@@ -267,9 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"Wedge", 2, 5, {{14, 0}, {14, 0}, {16.6f, 2.5f}, {16.6f, -2.5f}, {19.2f, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FleetPack, PlacesItsShipsAtTheNextBearingInLine) {
+class FleetPackFormation : public testing::TestWithParam<int> {};
+
+TEST_P(FleetPackFormation, PlacesItsShipsAtTheNextBearingInTheFormationOfTheMoment) {
+    const int formation = GetParam();
     EmptySea sea(3);
-    sea.probe().OperationPlan() = 0;  // at no progress, plan 0 sails in line
+    sea.probe().OperationPlan() = formation;  // at no progress the plan's own formation
+    ASSERT_EQ(sea.run.combat->Formation(), formation);
     sea.probe().PackAngle() = 0.5f;
     engine::Random::Script({0.5f});  // no offset on the golden angle
     sea.probe().SpawnPack(5, 14.0f);
@@ -284,17 +288,29 @@ TEST(FleetPack, PlacesItsShipsAtTheNextBearingInLine) {
     for (Enemy& ship : sea.probe().Enemies()) {
         if (!ship.alive) continue;
         ++placed;
-        bool matched = false;
-        for (int i = 0; i < 5 && !matched; ++i) {
-            const engine::Vec3 slot = sea.Clamped(NavalCombatProbe::PackSlot(0, i, frame), ship.radius);
-            if (taken[static_cast<size_t>(i)] || glm::length(ship.root->Position() - slot) > 1e-4f) continue;
-            taken[static_cast<size_t>(i)] = matched = true;
+        int slot = -1;
+        for (int i = 0; i < 5 && slot < 0; ++i) {
+            const engine::Vec3 at = sea.Clamped(NavalCombatProbe::PackSlot(formation, i, frame), ship.radius);
+            if (!taken[static_cast<size_t>(i)] && glm::length(ship.root->Position() - at) <= 1e-4f) slot = i;
         }
-        EXPECT_TRUE(matched) << ship.root->Object().Name();
+        ASSERT_GE(slot, 0) << ship.root->Object().Name();
+        taken[static_cast<size_t>(slot)] = true;
+        EXPECT_EQ(ship.formation, formation);
+        // The pincer's two groups drift apart; every sloop of a wedge rams.
+        if (formation == 1) {
+            EXPECT_EQ(ship.flank, slot % 2 == 0 ? 1 : -1);
+        }
+        if (formation == 2) {
+            EXPECT_EQ(ship.rammer, ship.grade == 1);
+        }
     }
     EXPECT_EQ(placed, 5);
     EXPECT_EQ(sea.run.combat->PeakEnemyCount(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formations, FleetPackFormation, testing::Values(0, 1, 2), [](const auto& info) {
+    return std::string(std::array{"Line", "Pincer", "Wedge"}[static_cast<size_t>(info.param)]);
+});
 
 struct LimitCase {
     const char* name;

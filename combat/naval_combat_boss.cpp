@@ -49,6 +49,13 @@ engine::Vec3 SlerpDirection(engine::Vec3 from, engine::Vec3 to, float t) {
     return engine::AngleAxis(angle * t * engine::RadToDeg, glm::normalize(axis)) * a * length;
 }
 
+// The hull only falls, so the phase only rises, and one heavy blow may skip the second.
+int PhaseOf(const Enemy& flagship) {
+    const float f = flagship.hp / flagship.maxHp;
+    if (f > 0.7f) return 1;
+    return f > 0.35f ? 2 : 3;
+}
+
 }  // namespace
 
 // --- Read-outs ---------------------------------------------------------------------------------------
@@ -61,18 +68,15 @@ float NavalCombat::BossHealth() const {
     return BossPresent() ? std::max(0.0f, boss->hp / boss->maxHp) : 0.0f;
 }
 
-// The hull only falls, so the phase only rises, and one heavy blow may skip the second.
 int NavalCombat::BossPhase() const {
-    if (!BossPresent()) return 0;
-    const float f = boss->hp / boss->maxHp;
-    if (f > 0.7f) return 1;
-    return f > 0.35f ? 2 : 3;
+    return BossPresent() ? PhaseOf(*boss) : 0;
 }
 
 // --- Attack ------------------------------------------------------------------------------------------
 
+// The phase is read from the flagship being updated, which is the one in `boss` from its arrival on.
 void NavalCombat::UpdateBossAttack(Enemy& e, float dt) {
-    const int phase = BossPhase();
+    const int phase = PhaseOf(e);
     if (phase != bossPhaseSeen) AnnounceBossPhase(e, phase);
     e.attack -= dt;
     const engine::Vec3 from = e.root->Position();

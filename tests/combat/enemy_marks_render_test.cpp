@@ -1,0 +1,123 @@
+// What warns the player of an attack: a raider's red aim line and the flagship's red mortar circle on the
+// water, seen through the battle camera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battle_run.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_fixture.h"
+
+namespace Korvane {
+namespace {
+
+using engine::testing::Near;
+using engine::testing::Rgb;
+
+struct Marks {
+    bool aimLine = false;
+    bool mortar = false;
+};
+
+// Once the battle has started, puts the marks asked for on the sea; just before the frame is drawn it
+// switches off every other renderer, so every pixel that is not the clear colour belongs to a mark.
+class MarksOnly final : public engine::Behaviour {
+public:
+    NavalCombat* combat = nullptr;
+    Marks marks;
+
+protected:
+    void Update() override {
+        if (placed || !combat || !combat->Player()) return;
+        placed = true;
+        NavalCombatProbe probe(*combat);
+        probe.FireClock() = 1e9f;
+        probe.SpawnClock() = 1e9f;
+        probe.EmptyFleet();
+        const engine::Vec3 player = combat->Player()->Position();
+        if (marks.aimLine) {
+            Enemy& raider = probe.Enemies()[0];
+            raider.root->Object().SetActive(true);
+            raider.root->SetPosition(player + engine::Vec3(6.0f, 0.0f, 0.0f));
+            raider.alive = raider.armed = true;
+            raider.windup = 100.0f;
+            raider.warning->SetEnabled(true);
+            probe.UpdateEnemyAttack(raider, {-1.0f, 0.0f, 0.0f}, 6.0f, 0.0f);
+        }
+        if (marks.mortar) probe.ScheduleBossMortar(player);
+    }
+    void LateUpdate() override {
+        for (engine::Renderer* renderer : engine::Renderer::All()) {
+            const std::string& name = renderer->Object().Name();
+            const bool aimLine = dynamic_cast<engine::LineRenderer*>(renderer) && name == "Raider 0";
+            const bool mark = aimLine || name == "Boss mortar warning";
+            if (!mark) renderer->SetEnabled(false);
+        }
+    }
+
+private:
+    bool placed = false;
+};
+
+class EnemyMarksRender : public engine::testing::RenderTest {
+protected:
+    EnemyMarksRender() { NavalCombatProbe::ClearHostCover(); }
+
+    struct Coverage {
+        int pixels = 0;
+        int red = 0;     // of them, clearly red
+        float x = 0.0f;  // centre, 0..1 from the left
+        float y = 0.0f;  // 0..1 from the bottom
+    };
+    Coverage DrawMarks(const std::string& name, Marks marks) {
+        const engine::Image image = Draw(
+            name,
+            [&](engine::Scene& scene) {
+                NavalCombat& combat = BuildBattleScene(scene, BattleRun::Validation());
+                auto& arrange = scene.CreateObject("Marks only").AddComponent<MarksOnly>();
+                arrange.combat = &combat;
+                arrange.marks = marks;
+            },
+            2);
+        Coverage c;
+        if (image.Empty()) return c;
+        const Rgb clear{6, 26, 41};
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const auto p = image.At(x, y);
+                if (Near({p[0], p[1], p[2]}, clear, 4)) continue;
+                ++c.pixels;
+                // Over the dark clear colour the mark's glow adds mostly red.
+                const int dr = p[0] - clear.r, dg = p[1] - clear.g, db = p[2] - clear.b;
+                c.red += dr > 12 && dr > 2 * std::max(dg, db);
+                c.x += static_cast<float>(x);
+                c.y += static_cast<float>(y);
+            }
+        if (c.pixels == 0) return c;
+        c.x /= static_cast<float>(c.pixels) * static_cast<float>(image.width - 1);
+        c.y /= static_cast<float>(c.pixels) * static_cast<float>(image.height - 1);
+        return c;
+    }
+
+    CampaignRecorder store;
+};
+
+TEST_F(EnemyMarksRender, TheMortarCircleRingsThePlayerInRedAndTheAimLineReachesAcross) {
+    const Coverage none = DrawMarks("enemy_marks_none", {});
+    const Coverage mortar = DrawMarks("enemy_marks_mortar", {false, true});
+    const Coverage line = DrawMarks("enemy_marks_aim_line", {true, false});
+    EXPECT_EQ(none.pixels, 0);
+    EXPECT_GT(mortar.pixels, 40);
+    EXPECT_GT(mortar.red, mortar.pixels * 3 / 4);
+    // The camera follows the player, so the circle round the player's spot sits in the middle.
+    EXPECT_NEAR(mortar.x, 0.5f, 0.08f);
+    EXPECT_NEAR(mortar.y, 0.5f, 0.08f);
+    EXPECT_GT(line.pixels, 10);
+    EXPECT_GT(line.red, line.pixels * 3 / 4);
+    // From a raider 6 m east of the player toward the player: the line lies right of the middle.
+    EXPECT_GT(line.x, 0.5f);
+}
+
+}  // namespace
+}  // namespace Korvane

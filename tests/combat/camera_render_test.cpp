@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "battle_coverage.h"
 #include "battle_run.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_fixture.h"
@@ -11,9 +12,6 @@
 
 namespace Korvane {
 namespace {
-
-using engine::testing::Near;
-using engine::testing::Rgb;
 
 // Switches off, just before the frame is drawn, every renderer that is not part of the player ship, so
 // every pixel that is not the clear colour is the ship.
@@ -37,29 +35,6 @@ protected:
             BuildBattleScene(scene, settings);
             if (shipOnly) scene.CreateObject("Ship only").AddComponent<ShipOnly>();
         });
-    }
-
-    // Pixels away from the camera's clear colour (0.025, 0.1, 0.16), and their centre.
-    struct Coverage {
-        int pixels = 0;
-        float x = 0.0f;  // 0..1 from the left
-        float y = 0.0f;  // 0..1 from the bottom
-    };
-    static Coverage Covered(const engine::Image& image) {
-        const Rgb clear{6, 26, 41};
-        Coverage c;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const auto p = image.At(x, y);
-                if (Near({p[0], p[1], p[2]}, clear, 4)) continue;
-                ++c.pixels;
-                c.x += static_cast<float>(x);
-                c.y += static_cast<float>(y);
-            }
-        if (c.pixels == 0) return c;
-        c.x /= static_cast<float>(c.pixels) * static_cast<float>(image.width - 1);
-        c.y /= static_cast<float>(c.pixels) * static_cast<float>(image.height - 1);
-        return c;
     }
 
     CampaignRecorder store;

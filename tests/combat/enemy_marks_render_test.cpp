@@ -2,18 +2,15 @@
 // water, seen through the battle camera.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
+#include "battle_coverage.h"
 #include "battle_run.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_fixture.h"
 
 namespace Korvane {
 namespace {
-
-using engine::testing::Near;
-using engine::testing::Rgb;
 
 struct Marks {
     bool aimLine = false;
@@ -64,14 +61,8 @@ class EnemyMarksRender : public engine::testing::RenderTest {
 protected:
     EnemyMarksRender() { NavalCombatProbe::ClearHostCover(); }
 
-    struct Coverage {
-        int pixels = 0;
-        int red = 0;     // of them, clearly red
-        float x = 0.0f;  // centre, 0..1 from the left
-        float y = 0.0f;  // 0..1 from the bottom
-    };
     Coverage DrawMarks(const std::string& name, Marks marks) {
-        const engine::Image image = Draw(
+        return Covered(Draw(
             name,
             [&](engine::Scene& scene) {
                 NavalCombat& combat = BuildBattleScene(scene, BattleRun::Validation());
@@ -79,25 +70,7 @@ protected:
                 arrange.combat = &combat;
                 arrange.marks = marks;
             },
-            2);
-        Coverage c;
-        if (image.Empty()) return c;
-        const Rgb clear{6, 26, 41};
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const auto p = image.At(x, y);
-                if (Near({p[0], p[1], p[2]}, clear, 4)) continue;
-                ++c.pixels;
-                // Over the dark clear colour the mark's glow adds mostly red.
-                const int dr = p[0] - clear.r, dg = p[1] - clear.g, db = p[2] - clear.b;
-                c.red += dr > 12 && dr > 2 * std::max(dg, db);
-                c.x += static_cast<float>(x);
-                c.y += static_cast<float>(y);
-            }
-        if (c.pixels == 0) return c;
-        c.x /= static_cast<float>(c.pixels) * static_cast<float>(image.width - 1);
-        c.y /= static_cast<float>(c.pixels) * static_cast<float>(image.height - 1);
-        return c;
+            2));
     }
 
     CampaignRecorder store;

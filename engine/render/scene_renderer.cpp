@@ -341,6 +341,12 @@ void SceneRenderer::State::DrawLine(const Camera& camera, const LineRenderer& li
 
 SceneRenderer::SceneRenderer(int samples) : state(std::make_unique<State>(samples)) {}
 
+void SceneRenderer::SetSamples(int samples) {
+    if (samples == state->samples) return;
+    state->samples = samples;
+    state->frame.reset();  // remade at the next frame's size with the new samples
+}
+
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(Scene& scene) {

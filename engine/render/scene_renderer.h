@@ -21,6 +21,8 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Render(Scene& scene) override;
+    // Changes the frame's multisampling from the next frame on.
+    void SetSamples(int samples);
 
     // Copies the finished frame to the window's framebuffer, scaled to its drawable size.
     void PresentToWindow(int windowWidth, int windowHeight);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/assets/png.h"
 #include "engine/core/application.h"
@@ -133,11 +134,23 @@ void WriteScreenshot(const DesktopOptions& options) {
         Log::Info("wrote the last frame to " + options.screenshot);
 }
 
+// A CPU rasteriser shades every sample of a multisampled frame itself: at full window size that alone
+// costs more than a 60 Hz frame, so there the window draws without multisampling.
+bool SoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
     Window window;
     if (!window.Open(options)) return 1;
+    if (options.renderer && SoftwareRasteriser()) {
+        options.renderer->SetSamples(1);
+        Log::Info("software renderer: drawing without multisampling to keep 60 frames a second");
+    }
     FingerIds fingers;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();

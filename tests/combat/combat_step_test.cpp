@@ -216,6 +216,32 @@ TEST(CombatStep, TheBossArrivalStepSkipsTheRestOfTheStepAndTheWinTest) {
     EXPECT_TRUE(run.combat->Won());
 }
 
+// The offer is made after the battle time has counted, and the step goes no further.
+TEST(CombatStep, TheStepThatOpensATacticOfferCountsItsTimeAndStopsThere) {
+    BattleRun run;
+    run.StartFighting();
+    WindUp(run);
+    run.Probe().FleetKills() = run.combat->EnemyQuota() / 5;  // past the first offer, short of an objective
+    run.Steps(1);
+    ASSERT_TRUE(run.combat->TacticChoiceOpen());
+    const Clocks opened = Read(run);
+    EXPECT_FLOAT_EQ(opened.elapsed, Frame);
+    EXPECT_EQ(opened.skillCooldown, 5.0f);
+    EXPECT_EQ(opened.invulnerable, 5.0f);
+    EXPECT_EQ(opened.dashTime, 5.0f);
+    EXPECT_EQ(opened.fireClock, 5.0f);
+    EXPECT_EQ(opened.spawnClock, 5.0f);
+    EXPECT_EQ(opened.ringScale, 1.0f);
+
+    ASSERT_TRUE(run.combat->ChooseTactic(0));
+    run.Steps(1);
+    const Clocks chosen = Read(run);
+    EXPECT_FLOAT_EQ(chosen.elapsed, 2.0f * Frame);
+    EXPECT_FLOAT_EQ(chosen.skillCooldown, 5.0f - Frame);
+    EXPECT_FLOAT_EQ(chosen.fireClock, 5.0f - Frame);
+    EXPECT_GT(chosen.ringScale, 1.0f);
+}
+
 TEST(CombatStep, ABattleLostFirstStaysLostAndEndsOnce) {
     BattleRun run;
     run.StartFighting();

@@ -14,7 +14,7 @@ bool Saved(const CampaignRecorder& store) {
 }
 
 // Row "user" of the pause sources: the toggle, and what refuses it.
-TEST(PauseSources, UserToggleIsRefusedDuringTheOpeningTheWorkshopATacticChoiceAndAfterTheEnd) {
+TEST(PauseSources, UserToggleIsRefusedDuringTheCinematicsTheWorkshopATacticChoiceAndAfterTheEnd) {
     struct Case {
         const char* name;
         bool skipOpening;
@@ -24,6 +24,7 @@ TEST(PauseSources, UserToggleIsRefusedDuringTheOpeningTheWorkshopATacticChoiceAn
     const Case cases[] = {
         {"in combat", true, [](BattleRun&) {}, true},
         {"during the opening", false, [](BattleRun&) {}, false},
+        {"during the boss intro", true, [](BattleRun& run) { run.Probe().BeginBossArrival(); }, false},
         {"in the workshop", true, [](BattleRun& run) { run.combat->SetWorkshop(true); }, false},
         {"choosing a tactic", true, [](BattleRun& run) { run.Probe().OpenTacticChoice(); }, false},
         {"after the end", true, [](BattleRun& run) { run.Probe().Finish(false); }, false},

@@ -1,19 +1,15 @@
 // The battle scene on the headless backend: its start-up (scene, pools, coastline, effects) and one
 // combat step at the start of a battle. The start-up goal is 100 ms or less. Run from anywhere with
 // KORVANE_CONTENT naming the built pack (build/content).
-#include <benchmark/benchmark.h>
+#include "battle_bench.h"
 
 #include "combat/battle_run.h"
 
 namespace {
 
-using Korvane::BattleRun;
+using Korvane::HavePack;
 
-bool HavePack(benchmark::State& state) {
-    if (!Korvane::ContentPack()->playerShips.empty()) return true;
-    state.SkipWithError("no content pack: set KORVANE_CONTENT to the built pack");
-    return false;
-}
+using Korvane::BattleRun;
 
 void BattleStartUp(benchmark::State& state) {
     if (!HavePack(state)) return;  // the pack is loaded once, before the clock runs

@@ -1,27 +1,13 @@
 // The fleet's per-step work at its worst: every raider of the pool afloat, moving, pushing apart from
 // its neighbours and attacking; a pack spawned from a nearly full pool; a flagship volley with its
 // mortar row. Run from anywhere with KORVANE_CONTENT naming the built pack (build/content).
-#include <benchmark/benchmark.h>
+#include "battle_bench.h"
 
 #include "combat/fleet_sea.h"
 
 namespace {
 
 using namespace Korvane;
-
-bool HavePack(benchmark::State& state) {
-    if (!ContentPack()->playerShips.empty()) return true;
-    state.SkipWithError("no content pack: set KORVANE_CONTENT to the built pack");
-    return false;
-}
-
-// The real pack without its one-shot sounds, so the recorder's list does not grow with the iterations.
-BattleSettings Silent() {
-    auto content = std::make_shared<NavalContent>(*ContentPack());
-    for (auto* clip : {&content->enemyCannonSound, &content->cannonAltSound, &content->impactSound})
-        *clip = nullptr;
-    return {content, true, 0, true};
-}
 
 // Every raider afloat on a tight grid round the player, so the push apart finds neighbours everywhere.
 void FillTheSea(FleetSea& sea) {
@@ -41,7 +27,7 @@ void FillTheSea(FleetSea& sea) {
 
 void UpdateEnemiesWithTheWholePoolAfloat(benchmark::State& state) {
     if (!HavePack(state)) return;
-    FleetSea sea(Silent());
+    FleetSea sea(SilentBattle());
     FillTheSea(sea);
     NavalCombatProbe probe = sea.Probe();
     for (auto _ : state) probe.UpdateEnemies(1.0f / 60.0f);
@@ -50,7 +36,7 @@ BENCHMARK(UpdateEnemiesWithTheWholePoolAfloat)->Unit(benchmark::kMicrosecond);
 
 void SpawnPackFromANearlyFullPool(benchmark::State& state) {
     if (!HavePack(state)) return;
-    FleetSea sea(Silent());
+    FleetSea sea(SilentBattle());
     NavalCombatProbe probe = sea.Probe();
     // Every entry but the last five is still sinking, so each spawn searches almost the whole pool.
     std::vector<Enemy>& fleet = probe.Enemies();
@@ -67,7 +53,7 @@ BENCHMARK(SpawnPackFromANearlyFullPool)->Unit(benchmark::kMicrosecond);
 
 void FlagshipVolleyWithMortars(benchmark::State& state) {
     if (!HavePack(state)) return;
-    FleetSea sea(Silent());
+    FleetSea sea(SilentBattle());
     NavalCombatProbe probe = sea.Probe();
     Enemy& flagship = sea.Flagship({0.0f, 0.0f, 12.0f});
     flagship.hp = flagship.maxHp * 0.3f;

@@ -1,29 +1,13 @@
 // The gunnery's per-step work at its worst: every shell of the pool in flight over a full fleet, a
 // volley picked from a full fleet, a full debris pool and four shock waves over the fleet. Run from
 // anywhere with KORVANE_CONTENT naming the built pack (build/content).
-#include <benchmark/benchmark.h>
+#include "battle_bench.h"
 
 #include "combat/shot_targets.h"
 
 namespace {
 
 using namespace Korvane;
-
-bool HavePack(benchmark::State& state) {
-    if (!ContentPack()->playerShips.empty()) return true;
-    state.SkipWithError("no content pack: set KORVANE_CONTENT to the built pack");
-    return false;
-}
-
-// The real pack without its one-shot sounds: time stands still in a benchmark, so the recorder would
-// keep every sound playing and the gunnery's figures would be the recorder's.
-BattleSettings Silent() {
-    auto content = std::make_shared<NavalContent>(*ContentPack());
-    for (auto* clip : {&content->splashSound, &content->cannonSound, &content->cannonAltSound,
-                       &content->impactSound, &content->comboSound})
-        *clip = nullptr;
-    return {content, true, 0, true};
-}
 
 // Every raider of the pool afloat on a grid within the cannon's range, standing still.
 void FillTheSea(GunneryRun& g) {
@@ -41,7 +25,7 @@ void FillTheSea(GunneryRun& g) {
 
 void UpdateShotsWithThePoolInFlight(benchmark::State& state) {
     if (!HavePack(state)) return;
-    GunneryRun g(Silent());
+    GunneryRun g(SilentBattle());
     FillTheSea(g);
     NavalCombatProbe probe = g.Probe();
     // Player shells high above and south of the fleet, so each one walks the whole fleet and hits none;
@@ -58,7 +42,7 @@ BENCHMARK(UpdateShotsWithThePoolInFlight)->Unit(benchmark::kMicrosecond);
 
 void VolleyAtAFullFleet(benchmark::State& state) {
     if (!HavePack(state)) return;
-    GunneryRun g(Silent());
+    GunneryRun g(SilentBattle());
     FillTheSea(g);
     NavalCombatProbe probe = g.Probe();
     probe.SetModules({0, 20, 0, 0, 0, 0});
@@ -71,7 +55,7 @@ BENCHMARK(VolleyAtAFullFleet)->Unit(benchmark::kMicrosecond);
 
 void DebrisBurstAndUpdate(benchmark::State& state) {
     if (!HavePack(state)) return;
-    GunneryRun g(Silent());
+    GunneryRun g(SilentBattle());
     NavalCombatProbe probe = g.Probe();
     probe.Burst({}, NavalCombat::SparkPoolSize, ContentPack()->gold, 1.0f);
     for (auto _ : state) {
@@ -83,7 +67,7 @@ BENCHMARK(DebrisBurstAndUpdate)->Unit(benchmark::kMicrosecond);
 
 void FourShockWavesOverAFullFleet(benchmark::State& state) {
     if (!HavePack(state)) return;
-    GunneryRun g(Silent());
+    GunneryRun g(SilentBattle());
     FillTheSea(g);
     NavalCombatProbe probe = g.Probe();
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // The helm's share of a frame: the ship's move under a full stick with the camera's follow, and the boss
 // arrival that hides every live ship and shows them again. Run from anywhere with KORVANE_CONTENT
 // naming the built pack (build/content).
-#include <benchmark/benchmark.h>
+#include "battle_bench.h"
 
 #include <cmath>
 
@@ -9,13 +9,9 @@
 
 namespace {
 
-using Korvane::BattleRun;
+using Korvane::HavePack;
 
-bool HavePack(benchmark::State& state) {
-    if (!Korvane::ContentPack()->playerShips.empty()) return true;
-    state.SkipWithError("no content pack: set KORVANE_CONTENT to the built pack");
-    return false;
-}
+using Korvane::BattleRun;
 
 void SteeringAndCameraFollow(benchmark::State& state) {
     if (!HavePack(state)) return;

@@ -2,22 +2,18 @@
 // frame of it when nothing changed (goal: 0.3 ms or less) — event routing, the HUD's behaviours, and
 // the layout and batch the overlay draws, with the controller switched off so its combat step is not
 // counted. Run with KORVANE_CONTENT naming the built pack (build/content).
-#include <benchmark/benchmark.h>
+#include "battle_bench.h"
 
 #include "engine/ui/canvas_batch.h"
 #include "hud/battle_hud.h"
 
 namespace {
 
+using Korvane::HavePack;
+
 using Korvane::BattleHud;
 using Korvane::BattleRun;
 using Korvane::CombatHud;
-
-bool HavePack(benchmark::State& state) {
-    if (!Korvane::ContentPack()->playerShips.empty()) return true;
-    state.SkipWithError("no content pack: set KORVANE_CONTENT to the built pack");
-    return false;
-}
 
 void HudInitialize(benchmark::State& state) {
     if (!HavePack(state)) return;

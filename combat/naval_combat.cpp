@@ -253,6 +253,8 @@ void NavalCombat::BrowserPause() {
     browserWasPaused = paused;
     paused = true;
     engine::AudioListener::SetPause(true);
+    // The finger that held the stick is lost with the page; left held, the ship would sail on alone.
+    if (hud && hud->Helm()) hud->Helm()->ResetStick();
     if (player) Save();
 }
 
@@ -264,6 +266,7 @@ void NavalCombat::BrowserResume() {
     if (!browserSuspended) return;
     browserSuspended = false;
     paused = browserWasPaused;
+    if (hud && hud->Helm()) hud->Helm()->ResetStick();
 }
 
 // --- Sound ---------------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include "battle_run.h"
 #include "engine/audio/audio_listener.h"
+#include "hud/combat_hud.h"
+#include "hud/mobile_helm.h"
 
 namespace Korvane {
 namespace {
@@ -180,6 +182,24 @@ TEST(HostHooks, ACoverSpansASceneReloadUntilTheHostUncovers) {
     EXPECT_FALSE(engine::AudioListener::Paused());
     run.Steps(3);
     EXPECT_TRUE(run.combat->CinematicActive());  // the new battle's opening runs again
+}
+
+// A finger on the stick is lost with the page the host lays over the game, so both hooks let go of it:
+// the ship must not sail on alone after the uncover.
+TEST(HostHooks, CoverAndUncoverBothLetGoOfTheStick) {
+    for (const bool uncover : {false, true}) {
+        SCOPED_TRACE(uncover ? "uncover" : "cover");
+        BattleRun run;
+        run.StartFighting();
+        if (uncover) run.combat->BrowserPause();
+        MobileHelm& helm = *run.combat->Hud()->Helm();
+        const engine::Vec2 rimLeft{46.0f, 145.0f};
+        run.driver.PointerDown(0, rimLeft);
+        run.Steps(1);
+        ASSERT_NE(helm.Steering(), engine::Vec2(0.0f));
+        uncover ? run.combat->BrowserResume() : run.combat->BrowserPause();
+        EXPECT_EQ(helm.Steering(), engine::Vec2(0.0f));
+    }
 }
 
 TEST(HostHooks, AnUncoverWithoutACoverDoesNothing) {

@@ -9,6 +9,7 @@
 #include "effects/naval_combat_effects.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "shot_targets.h"
 
 namespace Korvane {
 namespace {
@@ -200,6 +201,18 @@ TEST(CombatStep, TheBossArrivalStepSkipsTheRestOfTheStepAndTheWinTest) {
     probe.BossDefeated() = true;  // as if, so only the arrival stands between the step and a win
     probe.ChoicesMade() = 3;      // every tactic offer taken, so none holds the step first
     WindUp(run);
+    // A sailing raider, a pending mortar and a piece of debris, which only the step's updates move.
+    ClearTheSea(run);
+    probe.FireClock() = probe.SpawnClock() = 5.0f;
+    Enemy& raider = Afloat(run, {0.0f, 0.0f, 12.0f});
+    raider.speed = 2.0f;
+    raider.attack = 1000.0f;
+    probe.ScheduleBossMortar({6.0f, 0.0f, 6.0f});
+    probe.Burst({0.0f, 1.0f, 5.0f}, 1, run.settings.content->gold, 1.0f);
+    const Spark& debris = probe.Sparks()[0];
+    const engine::Vec3 raiderAt = raider.root->Position();
+    const engine::Vec3 debrisAt = debris.root->Position();
+    const float mortarDelay = probe.BossHazards()[0].delay;
     run.Steps(1);
     EXPECT_FALSE(run.combat->Ended());
     // The step ran up to the trigger: the ship's clocks and the fire and spawn clocks moved.
@@ -207,11 +220,18 @@ TEST(CombatStep, TheBossArrivalStepSkipsTheRestOfTheStepAndTheWinTest) {
     EXPECT_FLOAT_EQ(after.elapsed, Frame);
     EXPECT_FLOAT_EQ(after.skillCooldown, 5.0f - Frame);
     EXPECT_FLOAT_EQ(after.fireClock, 5.0f - Frame);
-    EXPECT_EQ(after.ringScale, 1.0f);  // nothing after the trigger advanced
+    // Nothing after the trigger advanced.
+    EXPECT_EQ(after.ringScale, 1.0f);
+    EXPECT_EQ(raider.root->Position(), raiderAt);
+    EXPECT_EQ(debris.root->Position(), debrisAt);
+    EXPECT_EQ(probe.BossHazards()[0].delay, mortarDelay);
 
     EXPECT_TRUE(probe.BossSpawned());
     run.combat->SkipCinematic();  // past the boss intro that the arrival began
     run.Steps(1);
+    EXPECT_NE(raider.root->Position(), raiderAt);
+    EXPECT_NE(debris.root->Position(), debrisAt);
+    EXPECT_LT(probe.BossHazards()[0].delay, mortarDelay);
     EXPECT_TRUE(run.combat->Ended());
     EXPECT_TRUE(run.combat->Won());
 }

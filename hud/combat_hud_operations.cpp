@@ -119,6 +119,11 @@ void CombatHud::RefreshOperations() {
     if (battle->TacticalShield() > 0.0f)
         loadout += fmt::format(" · 방벽 {}", static_cast<int>(std::ceil(battle->TacticalShield())));
     loadoutLabel->SetText(loadout);
+    // Both lines are built after the workshop and the result screen, so they draw over them: over
+    // those panels they would cross the panels' own buttons, so they step aside while one is up.
+    const bool linesShown = !battle->WorkshopOpen() && !battle->Ended();
+    formationText->Object().SetActive(linesShown);
+    loadoutLabel->Object().SetActive(linesShown);
 
     const bool shown = battle->ObjectiveActive() && !battle->Ended() && !battle->CinematicActive() &&
                        !battle->TacticChoiceOpen() && !battle->WorkshopOpen();

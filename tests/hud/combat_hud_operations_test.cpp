@@ -104,6 +104,33 @@ TEST_F(CombatHudOperations, TheLinesNameTheFormationTheLoadoutAndTheShield) {
     }
 }
 
+TEST_F(CombatHudOperations, TheLinesStepAsideForTheWorkshopAndTheResult) {
+    struct Case {
+        const char* name;
+        std::function<void(CombatHudOperations&)> cover;
+        std::function<void(CombatHudOperations&)> uncover;
+    };
+    const Case cases[] = {
+        {"the workshop", [](CombatHudOperations& t) { t.hud().ShowWorkshop(true); },
+         [](CombatHudOperations& t) { t.hud().ShowWorkshop(false); }},
+        {"the end", [](CombatHudOperations& t) { t.state().Ended() = true; },
+         [](CombatHudOperations& t) { t.state().Ended() = false; }},
+    };
+    SceneObject& formation = battle.Element("formationText");
+    SceneObject& loadout = battle.Element("loadoutLabel");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.cover(*this);
+        battle.Probe().Refresh();
+        EXPECT_FALSE(formation.ActiveSelf());
+        EXPECT_FALSE(loadout.ActiveSelf());
+        test.uncover(*this);
+        battle.Probe().Refresh();
+        EXPECT_TRUE(formation.ActiveSelf());
+        EXPECT_TRUE(loadout.ActiveSelf());
+    }
+}
+
 TEST_F(CombatHudOperations, TheObjectiveShowsOnlyWhileNothingCoversTheBattle) {
     struct Case {
         const char* name;

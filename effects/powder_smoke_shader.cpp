@@ -3,32 +3,19 @@
 namespace Korvane {
 
 namespace {
-constexpr const char* PowderSmokeVertex = R"(
-out vec2 v_UV;
-out vec4 v_Color;
-out float v_Height;
-void main() {
-    vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
-    v_UV = engine_UV;
-    v_Color = engine_Color;
-    v_Height = world.y;
-    gl_Position = engine_ViewProjection * world;
-}
-)";
-
 // The quad's UVs span 0..1, so the puff is the disc inscribed in it: dense in the middle and thinning
 // smoothly to nothing at the rim, with no hard edge where the quad ends. Spray columns stand half under
 // the sea plane; they thin out just above it so the water does not cut them off with a straight edge.
 constexpr const char* PowderSmokeFragment = R"(
 uniform vec4 _BaseColor;
+in vec3 v_WorldPosition;
 in vec2 v_UV;
 in vec4 v_Color;
-in float v_Height;
 out vec4 fragColor;
 void main() {
     float r = length(v_UV * 2.0 - 1.0);
     float density = 1.0 - smoothstep(0.15, 1.0, r);
-    density *= smoothstep(0.0, 0.2, v_Height);
+    density *= smoothstep(0.0, 0.2, v_WorldPosition.y);
     if (density <= 0.0) discard;
     vec4 color = _BaseColor * v_Color;
     fragColor = vec4(color.rgb, color.a * density * density);
@@ -39,7 +26,7 @@ void main() {
 std::shared_ptr<engine::Shader> RegisterPowderSmokeShader() {
     engine::ShaderDefinition definition;
     definition.name = std::string(PowderSmokeShaderName);
-    definition.vertexSource = PowderSmokeVertex;
+    definition.vertexSource = engine::EngineShaders::SurfaceVertexSource();
     definition.fragmentSource = PowderSmokeFragment;
     definition.renderQueue = engine::RenderQueue::Transparent;
     definition.blend = engine::BlendMode::Alpha;

@@ -4,17 +4,6 @@ namespace Korvane {
 
 namespace {
 
-constexpr const char* CoastalRockVertex = R"(
-out vec3 v_WorldPosition;
-out vec3 v_Normal;
-void main() {
-    vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
-    v_WorldPosition = world.xyz;
-    v_Normal = engine_WorldNormal(engine_Normal);
-    gl_Position = engine_ViewProjection * world;
-}
-)";
-
 // The detail textures are grey around a mean of 0.5, so twice the sample keeps the tint's brightness on
 // average. The three projections are weighted by a steep power of the normal so that a slope shows one
 // clean projection and only blends across a narrow band. Sand has no texture: it darkens toward the
@@ -64,7 +53,7 @@ std::shared_ptr<engine::Shader> CoastalRockShader() {
     static const std::shared_ptr<engine::Shader> shader = [] {
         engine::ShaderDefinition definition;
         definition.name = std::string(CoastalRockShaderName);
-        definition.vertexSource = CoastalRockVertex;
+        definition.vertexSource = engine::EngineShaders::SurfaceVertexSource();
         definition.fragmentSource = CoastalRockFragment;
         return engine::Shader::Register(std::move(definition));
     }();

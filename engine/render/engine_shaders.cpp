@@ -97,11 +97,16 @@ void RegisterEngineShader(std::string_view name, const char* fragment, int queue
 }
 }  // namespace
 
+const char* EngineShaders::SurfaceVertexSource() {
+    return SurfaceVertex;
+}
+
 void EngineShaders::RegisterAll() {
     RegisterEngineShader(StandardLit, StandardLitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
     RegisterEngineShader(UnlitOpaque, UnlitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
     RegisterEngineShader(UnlitTransparent, UnlitFragment, RenderQueue::Transparent, BlendMode::Alpha, false);
-    RegisterEngineShader(UnlitAdditive, AdditiveFragment, RenderQueue::Transparent, BlendMode::Additive, false);
+    RegisterEngineShader(UnlitAdditive, AdditiveFragment, RenderQueue::Transparent, BlendMode::Additive,
+                         false);
     RegisterEngineShader(Water, WaterFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
 }
 

@@ -68,6 +68,10 @@ inline constexpr std::string_view UnlitAdditive = "Korvane/Unlit Additive";
 inline constexpr std::string_view Water = "Korvane/Water";
 // Registers them; Find does this on first use, so callers rarely need it.
 void RegisterAll();
+// The vertex stage every engine shader uses, for shaders of the game that need nothing else: it passes
+// v_WorldPosition (vec3), v_Normal (world space), v_UV and v_Color to the fragment stage, which
+// declares as `in` those it reads.
+const char* SurfaceVertexSource();
 }  // namespace EngineShaders
 
 }  // namespace engine

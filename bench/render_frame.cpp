@@ -1,12 +1,12 @@
 // One drawn frame at 1600 × 900 through the offscreen driver: 2 000 objects sharing 10 meshes and 10
 // instancing materials under the battle camera's framing, lit by a sun. Prints draw calls and triangles.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"

@@ -1,7 +1,5 @@
 #include "engine/render/scene_renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 
 #include "engine/core/scene.h"
@@ -9,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_program.h"
 #include "engine/render/gles/gl_resources.h"
 #include "engine/render/line_ribbon.h"

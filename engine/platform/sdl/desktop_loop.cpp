@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/desktop_loop.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <map>
@@ -13,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_context.h"
 #include "engine/render/scene_renderer.h"
 

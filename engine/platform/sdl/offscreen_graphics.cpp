@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/offscreen_graphics.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "engine/assets/png.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_context.h"
 #include "engine/render/gles/gl_resources.h"
 

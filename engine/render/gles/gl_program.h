@@ -1,13 +1,14 @@
 #pragma once
 // Shader programs made from registered shader definitions, one per keyword set and instancing, with the
 // engine's prelude in front (docs/rendering.md), and the table of material uniforms each one declares.
-#include <epoxy/gl.h>
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/render/gles/gl_api.h"
 
 namespace engine {
 class Shader;

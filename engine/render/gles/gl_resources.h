@@ -1,10 +1,10 @@
 #pragma once
 // GPU copies of meshes, textures and render textures, made on first use and remade when the asset changes.
-#include <epoxy/gl.h>
 
 #include <vector>
 
 #include "engine/render/asset.h"
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_context.h"
 
 namespace engine {

@@ -1,10 +1,9 @@
 #include "engine/ui/interface_renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/screen.h"
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_context.h"
 #include "engine/render/gles/gl_program.h"
 #include "engine/render/gles/texture_handle.h"
@@ -16,8 +15,9 @@
 namespace engine {
 namespace {
 
-// The atlas is coverage only; its swizzle reads it as white with that alpha, so text, flat shapes and
-// colour textures all draw as vertex colour times texture.
+// The atlas is coverage only, in the red channel: read through engine_AtlasCoverage it is white with that
+// alpha, so text, flat shapes and colour textures all draw as vertex colour times texture. (A texture
+// swizzle would do the same, but WebGL2 has none.)
 const char* VertexSource = R"(
 out vec2 uv;
 out vec4 tint;
@@ -30,11 +30,13 @@ void main() {
 
 const char* FragmentSource = R"(
 uniform sampler2D _MainTex;
+uniform float engine_AtlasCoverage;
 in vec2 uv;
 in vec4 tint;
 out vec4 fragColor;
 void main() {
-    fragColor = tint * texture(_MainTex, uv);
+    vec4 sampled = texture(_MainTex, uv);
+    fragColor = tint * mix(sampled, vec4(1.0, 1.0, 1.0, sampled.r), engine_AtlasCoverage);
 }
 )";
 
@@ -93,10 +95,6 @@ struct InterfaceRenderer::Gpu {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
 
     // Sends what changed in the atlas: everything after a resize, else only the rows written since.
@@ -142,9 +140,11 @@ struct InterfaceRenderer::Gpu {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glActiveTexture(GL_TEXTURE0);
+        const GLint coverage = glGetUniformLocation(program->id, "engine_AtlasCoverage");
         for (const UiDrawCall& call : batch.DrawCalls()) {
             const GLuint texture = TextureFor(call);
             if (!texture || call.indexCount == 0) continue;
+            glUniform1f(coverage, texture == atlasTexture ? 1.0f : 0.0f);
             glBindTexture(GL_TEXTURE_2D, texture);
             glDrawElements(
                 GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,

@@ -4,47 +4,44 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
 #include <string>
 
+#include "engine/audio/device_clip_cache.h"
+#include "engine/audio/voice_channels.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-// Channels [0, LoopChannels) carry loops and [LoopChannels, ChannelCount) one-shots: an ambience keeps
-// its channel however many shots are fired, and shots beyond their channels are dropped, not queued.
-constexpr int LoopChannels = 8;
-constexpr int ChannelCount = 32;
-// A voice names its channel in its low bits and a serial above them, so a channel reused by a later
-// sound no longer answers to the earlier voice.
-constexpr int ChannelBits = 6;
-static_assert(ChannelCount <= 1 << ChannelBits);
-
 int MixerLevel(float volume) {
     return static_cast<int>(std::nearbyint(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The mixer's copy of a clip in the device's format. The clip goes to the mixer as a WAV image so that
+// the mixer does the resampling and channel mapping.
+Mix_Chunk* MakeChunk(const SoundClip& clip) {
+    const std::vector<std::byte> image = EncodeWav(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
+    if (!chunk) Log::Error("cannot prepare sound " + clip.Name() + ": " + Mix_GetError());
+    return chunk;
 }
 
 class SdlAudio : public AudioOutput {
 public:
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
-        for (auto& [key, cached] : chunks)
-            if (cached.chunk) Mix_FreeChunk(cached.chunk);
+        chunks.Clear(Mix_FreeChunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     VoiceId Play(const std::shared_ptr<const SoundClip>& clip, float volume, bool loop) override {
         if (!clip || clip->Frames() == 0) return 0;
-        Mix_Chunk* chunk = ChunkFor(clip);
+        Mix_Chunk* chunk = chunks.For(clip, MakeChunk, Mix_FreeChunk);
         if (!chunk) return 0;
-        // A loop borrows a one-shot channel only when every loop channel is taken.
-        const int loopChannel = loop ? FreeChannel(0, LoopChannels) : -1;
-        const int channel = loopChannel >= 0 ? loopChannel : FreeChannel(LoopChannels, ChannelCount);
+        const int channel = channels.PickChannel(loop, Mix_Playing);
         if (channel < 0) return 0;
         // Started while paused, a sound must not be heard before the pause holds it.
         Mix_Volume(channel, paused ? 0 : MixerLevel(volume));
@@ -53,22 +50,23 @@ public:
             Mix_Pause(channel);
             Mix_Volume(channel, MixerLevel(volume));
         }
-        const VoiceId voice = (nextSerial++ << ChannelBits) | channel;
-        channelVoice[static_cast<size_t>(channel)] = voice;
-        return voice;
+        return channels.Claim(channel);
     }
 
     void SetVolume(VoiceId voice, float volume) override {
-        if (Owns(voice)) Mix_Volume(ChannelOf(voice), MixerLevel(volume));
+        if (const int channel = channels.ChannelOf(voice); channel >= 0)
+            Mix_Volume(channel, MixerLevel(volume));
     }
 
     void Stop(VoiceId voice) override {
-        if (!Owns(voice)) return;
-        Mix_HaltChannel(ChannelOf(voice));
-        channelVoice[static_cast<size_t>(ChannelOf(voice))] = 0;
+        if (const int channel = channels.ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+        channels.Release(voice);
     }
 
-    bool IsPlaying(VoiceId voice) override { return Owns(voice) && Mix_Playing(ChannelOf(voice)); }
+    bool IsPlaying(VoiceId voice) override {
+        const int channel = channels.ChannelOf(voice);
+        return channel >= 0 && Mix_Playing(channel);
+    }
 
     void SetPaused(bool value) override {
         paused = value;
@@ -79,49 +77,8 @@ public:
     }
 
 private:
-    struct CachedChunk {
-        std::weak_ptr<const SoundClip> clip;
-        Mix_Chunk* chunk;  // null when the mixer refused the clip, so it is reported once
-    };
-
-    static int ChannelOf(VoiceId voice) { return static_cast<int>(voice & ((1 << ChannelBits) - 1)); }
-    bool Owns(VoiceId voice) const {
-        const int channel = ChannelOf(voice);
-        return voice > 0 && channel < ChannelCount && channelVoice[static_cast<size_t>(channel)] == voice;
-    }
-
-    static int FreeChannel(int first, int end) {
-        for (int channel = first; channel < end; ++channel)
-            if (!Mix_Playing(channel)) return channel;
-        return -1;
-    }
-
-    // The mixer's copy of the clip in the device's format, made on its first play. The clip goes to the
-    // mixer as a WAV image so that the mixer does the resampling and channel mapping.
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const SoundClip>& clip) {
-        auto it = chunks.find(clip.get());
-        if (it != chunks.end() && it->second.clip.lock() == clip) return it->second.chunk;
-        ForgetReleasedClips();
-        const std::vector<std::byte> image = EncodeWav(*clip);
-        Mix_Chunk* chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1);
-        if (!chunk) Log::Error("cannot prepare sound " + clip->Name() + ": " + Mix_GetError());
-        chunks[clip.get()] = {clip, chunk};
-        return chunk;
-    }
-
-    // A clip released by the game may leave its address to a new one; its chunk goes with it.
-    void ForgetReleasedClips() {
-        std::erase_if(chunks, [](auto& entry) {
-            if (!entry.second.clip.expired()) return false;
-            if (entry.second.chunk) Mix_FreeChunk(entry.second.chunk);
-            return true;
-        });
-    }
-
-    std::map<const SoundClip*, CachedChunk> chunks;
-    std::array<VoiceId, ChannelCount> channelVoice{};
-    VoiceId nextSerial = 1;
+    DeviceClipCache<Mix_Chunk*> chunks;  // a null chunk: the mixer refused the clip
+    VoiceChannels channels;
     bool paused = false;
 };
 
@@ -142,7 +99,7 @@ std::unique_ptr<AudioOutput> OpenSdlAudio() {
         WarnNoSound(reason.c_str());
         return nullptr;
     }
-    Mix_AllocateChannels(ChannelCount);
+    Mix_AllocateChannels(VoiceChannels::Count);
     return std::make_unique<SdlAudio>();
 }
 

@@ -1,6 +1,10 @@
-// One drawn frame at 1600 × 900 through the offscreen driver: 2 000 objects sharing 10 meshes and 10
-// instancing materials under the battle camera's framing, lit by a sun. Prints draw calls and triangles.
+// Drawn frames at 1600 × 900 through the offscreen driver. The crowd: 2 000 objects sharing 10 meshes
+// and 10 instancing materials under the battle camera's framing, lit by a sun, the yardstick the battle
+// frames are read against. The battle: the real scene and HUD at normal load and at peak. Each prints
+// draw calls and triangles.
 #include <benchmark/benchmark.h>
+
+#include "battle_load.h"
 
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
@@ -10,6 +14,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/ui/interface_renderer.h"
 
 namespace {
 using namespace engine;
@@ -79,6 +84,12 @@ void BuildCrowd(Scene& scene) {
     }
 }
 
+void Report(benchmark::State& state, const RenderStats& stats) {
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["instanced_draws"] = stats.instancedDraws;
+}
+
 // Arguments: the frame's multisampling (4 as in the window, or 1), and whether the crowd is there (0 gives
 // the cost of an empty frame: clearing and resolving alone).
 void CrowdFrame(benchmark::State& state) {
@@ -96,10 +107,7 @@ void CrowdFrame(benchmark::State& state) {
         driver.Step();
         glFinish();  // count the GPU's work, not just its queueing
     }
-    const RenderStats& stats = graphics.Renderer().LastFrame();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
-    state.counters["instanced_draws"] = stats.instancedDraws;
+    Report(state, graphics.Renderer().LastFrame());
 }
 BENCHMARK(CrowdFrame)
     ->Args({4, 1})
@@ -108,6 +116,34 @@ BENCHMARK(CrowdFrame)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// Argument: 0 for the normal load, 1 for the peak. One sample, as the game draws on a software rasteriser.
+// The normal load goes on playing while it is drawn; the peak stands still.
+void BattleFrame(benchmark::State& state) {
+    if (!Korvane::HavePack(state)) return;
+    OffscreenGraphics graphics(1600, 900, 1);
+    if (!graphics.Ready()) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    const bool peak = state.range(0) == 1;
+    Korvane::BattleRun run(Korvane::SilentStage(10));
+    if (peak)
+        Korvane::FillEveryPool(run);
+    else
+        Korvane::PlayNormalLoad(run);
+    InterfaceRenderer overlay;
+    graphics.Attach(run.driver.GetRuntime());
+    run.driver.GetRuntime().AddSystem(overlay);
+    run.Steps(1);
+    glFinish();
+    for (auto _ : state) {
+        run.Steps(1);
+        glFinish();
+    }
+    run.driver.GetRuntime().RemoveSystem(overlay);
+    Report(state, graphics.Renderer().LastFrame());
+}
+BENCHMARK(BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 // The renderer's own bookkeeping for that frame, without a GPU: what each camera draws, sorted and batched.

@@ -18,4 +18,14 @@ Color LerpColor(Color from, Color to, float t) {
             from.a + (to.a - from.a) * t};
 }
 
+float LinearFromSrgb(float channel) {
+    if (!(channel > 0.0f)) return 0.0f;
+    if (channel <= 0.04045f) return channel / 12.92f;
+    return static_cast<float>(std::pow((static_cast<double>(channel) + 0.055) / 1.055, 2.4));
+}
+
+Color LinearFromSrgb(Color color) {
+    return {LinearFromSrgb(color.r), LinearFromSrgb(color.g), LinearFromSrgb(color.b), color.a};
+}
+
 }  // namespace engine

@@ -40,4 +40,11 @@ struct Color {
 // Channel-wise interpolation with t clamped to 0..1.
 Color LerpColor(Color from, Color to, float t);
 
+// Colours are authored as sRGB values, as the screen shows them, but light adds and multiplies only in
+// linear values, so the renderer decodes every colour it hands to the GPU. The curve goes on past 1 as it
+// is written, so a colour boosted above 1 for a glow stays brighter than white after decoding; negative
+// channels count as 0. Alpha is coverage, not light, and passes unchanged.
+float LinearFromSrgb(float channel);
+Color LinearFromSrgb(Color color);
+
 }  // namespace engine

@@ -105,7 +105,7 @@ void CombatHud::BuildStageClock() {
     engine::Transform& clock = Plate("Stage Clock", area, TopCentre, {0, -59}, {310, 76}, 34).GetTransform();
     timeLabel = &Label("", clock, {0, 4}, {285, 45}, 32, Pale);
     missionLabel = &Label("", clock, {0, -23}, {285, 21}, 15, {0.55f, 0.73f, 0.76f, 1.0f});
-    tierLabel = &Label("", area, {0, -116}, {600, 35}, 23, Pale, TopCentre);
+    tierLabel = &OverScene(Label("", area, {0, -116}, {600, 35}, 23, Pale, TopCentre));
 }
 
 void CombatHud::BuildWarChest() {
@@ -124,11 +124,11 @@ void CombatHud::BuildPauseButton() {
 // The loot labels are made once here and only switched on and off during the battle.
 void CombatHud::BuildFeedbackTexts() {
     engine::Transform& area = safe->GetTransform();
-    toast = &Label("", area, {0, -161}, {1100, 45}, 25, {1.0f, 0.88f, 0.6f, 1.0f}, TopCentre);
-    comboLabel = &Label("", area, {190, -195}, {360, 60}, 32, Gold, TopLeft);
-    damageLabel = &Label("", area, {0, -115}, {210, 42}, 25, {1.0f, 0.38f, 0.26f, 1.0f});
+    toast = &OverScene(Label("", area, {0, -161}, {1100, 45}, 25, {1.0f, 0.88f, 0.6f, 1.0f}, TopCentre));
+    comboLabel = &OverScene(Label("", area, {190, -195}, {360, 60}, 32, Gold, TopLeft));
+    damageLabel = &OverScene(Label("", area, {0, -115}, {210, 42}, 25, {1.0f, 0.38f, 0.26f, 1.0f}));
     for (LootLabel& entry : loot) {
-        engine::TextLabel& label = Label("", area, {0, 0}, {120, 38}, 23, Gold);
+        engine::TextLabel& label = OverScene(Label("", area, {0, 0}, {120, 38}, 23, Gold));
         label.Object().SetActive(false);
         entry = LootLabel{&label, engine::Vec3(0.0f), 0.0f};
     }
@@ -152,7 +152,7 @@ void CombatHud::BuildHelm() {
     control.handle = &knob.Rect();
     control.radius = HelmRadius;
     helm = &control;
-    Label("항해", area, {150, 22}, {150, 26}, 20, {0.72f, 0.83f, 0.8f, 1.0f}, BottomLeft);
+    OverScene(Label("항해", area, {150, 22}, {150, 26}, 20, {0.72f, 0.83f, 0.8f, 1.0f}, BottomLeft));
 }
 
 void CombatHud::BuildActionButtons() {

@@ -90,6 +90,8 @@ private:
     static constexpr Color Pale{0.95f, 0.92f, 0.8f, 1.0f};
     static constexpr Color Cyan{0.38f, 0.88f, 0.92f, 1.0f};
     static constexpr Color Navy{0.025f, 0.095f, 0.13f, 0.94f};
+    // The soft halo under text that stands over the open scene.
+    static constexpr Color Shade{0.0f, 0.02f, 0.03f, 0.85f};
 
     // --- Layout kit: every element has its pivot at its centre and is placed by its centre's offset
     // from an anchor point of its parent --------------------------------------------------------------
@@ -98,6 +100,8 @@ private:
                                     Vec2 anchorMax, Vec2 position, Vec2 size);
     engine::TextLabel& Label(const std::string& text, engine::Transform& parent, Vec2 position, Vec2 size,
                              int points, Color color, Vec2 anchor = Vec2(0.5f)) const;
+    // For a label with no panel behind it: a dark halo keeps it readable over a bright island.
+    static engine::TextLabel& OverScene(engine::TextLabel& label);
     // A gold-rimmed navy panel; returns the rim, so later children draw over the enamel.
     static engine::LayoutRect& Plate(const std::string& name, engine::Transform& parent, Vec2 anchor,
                                      Vec2 position, Vec2 size, float cornerRadius);

@@ -57,6 +57,11 @@ engine::TextLabel& CombatHud::Label(const std::string& text, Transform& parent, 
     return label;
 }
 
+engine::TextLabel& CombatHud::OverScene(engine::TextLabel& label) {
+    label.SetOutlineColor(Shade);
+    return label;
+}
+
 NavalGraphic& CombatHud::Graphic(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
                                  Vec2 size, NavalShape shape, Color color, float cornerRadius) {
     auto& graphic = Rect(name, parent, anchor, anchor, position, size).Object().AddComponent<NavalGraphic>();

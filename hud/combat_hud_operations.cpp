@@ -28,8 +28,8 @@ constexpr float PointerTopMargin = 280.0f;
 
 void CombatHud::BuildOperations() {
     engine::Transform& area = safe->GetTransform();
-    formationText = &Label("", area, {-220, -121}, {360, 28}, 19, Cyan, TopRight);
-    loadoutLabel = &Label("", area, {0, 153}, {780, 32}, 20, Cyan, BottomCentre);
+    formationText = &OverScene(Label("", area, {-220, -121}, {360, 28}, 19, Cyan, TopRight));
+    loadoutLabel = &OverScene(Label("", area, {0, 153}, {780, 32}, 20, Cyan, BottomCentre));
 
     engine::LayoutRect& objective = Plate("Optional Objective", area, BottomCentre, {0, 227}, {690, 93}, 28);
     objectiveText = &Label("", objective.GetTransform(), {0, 0}, {650, 81}, 22, Pale);

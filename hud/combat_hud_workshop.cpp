@@ -27,8 +27,8 @@ void CombatHud::BuildWorkshop() {
     Icon("Shipyard Icon", yard.GetTransform(), {-147, 0}, {49, 49}, NavalIcon::Cannon, Gold);
     Label("조선소 · 부품 개조", yard.GetTransform(), {28, 13}, {280, 35}, 26, Pale);
     evolutionLabel = &Label("", yard.GetTransform(), {28, -19}, {290, 27}, 19, Cyan);
-    Label("연사 · 다연장 · 관통 · 폭발 · 번개 · 장갑", area, {0, 20}, {600, 25}, 17,
-          {0.65f, 0.79f, 0.79f, 1.0f}, BottomCentre);
+    OverScene(Label("연사 · 다연장 · 관통 · 폭발 · 번개 · 장갑", area, {0, 20}, {600, 25}, 17,
+                    {0.65f, 0.79f, 0.79f, 1.0f}, BottomCentre));
 
     engine::LayoutRect& panel = Backdrop("Workshop", area, {0.005f, 0.02f, 0.035f, 0.88f});
     workshop = &panel.Object();

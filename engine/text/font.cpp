@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/text/glyph_outline.h"
 
 namespace engine {
 namespace {
@@ -113,22 +114,28 @@ Glyph Font::Rasterise(char32_t codepoint) {
     glyph.width = static_cast<int>(slot->bitmap.width);
     glyph.height = static_cast<int>(slot->bitmap.rows);
     if (glyph.width == 0 || glyph.height == 0) return glyph;
-    auto region = atlas.Allocate(glyph.width, glyph.height);
-    if (!region) {
-        // Full: start over. Labels laid out with the old glyphs notice the new generation and redo
-        // their layout, so only glyphs in use come back.
-        atlas.Clear();
-        glyphs.clear();
-        atlasGeneration = atlas.Generation();
-        region = atlas.Allocate(glyph.width, glyph.height);
-        if (!region) return glyph;
-    }
+    const auto region = Place(glyph.width, glyph.height);
+    if (!region) return glyph;
     glyph.region = *region;
     atlas.Write(glyph.region, slot->bitmap.buffer, slot->bitmap.pitch);
     return glyph;
 }
 
-const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+// Full: start over. Labels laid out with the old glyphs notice the new generation and redo their
+// layout, so only glyphs in use come back.
+void Font::StartOver() {
+    atlas.Clear();
+    glyphs.clear();
+    atlasGeneration = atlas.Generation();
+}
+
+std::optional<AtlasRegion> Font::Place(int width, int height) {
+    if (auto region = atlas.Allocate(width, height)) return region;
+    StartOver();
+    return atlas.Allocate(width, height);
+}
+
+Glyph& Font::Cached(char32_t codepoint, int pixelSize) {
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     if (atlasGeneration != atlas.Generation()) {
         glyphs.clear();
@@ -139,6 +146,31 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     SelectSize(pixelSize);
     Glyph glyph = Rasterise(codepoint);
     return glyphs.emplace(key, glyph).first->second;
+}
+
+const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    return Cached(codepoint, pixelSize);
+}
+
+const Glyph& Font::GetOutlinedGlyph(char32_t codepoint, int pixelSize) {
+    Glyph* glyph = &Cached(codepoint, pixelSize);
+    if (glyph->region.width == 0 || glyph->outline.width > 0) return *glyph;
+    const OutlineShape shape = OutlineShape::ForPixelSize(std::clamp(pixelSize, MinPixelSize, MaxPixelSize));
+    const int margin = shape.Margin();
+    const unsigned generation = atlas.Generation();
+    const auto region = Place(glyph->width + 2 * margin, glyph->height + 2 * margin);
+    // When the atlas had to start over for the outline, the glyph's own coverage went with it: it is
+    // rasterised again, after the outline's room, into the fresh atlas.
+    if (atlas.Generation() != generation) glyph = &Cached(codepoint, pixelSize);
+    if (!region || glyph->region.width == 0) return *glyph;
+    const std::uint8_t* coverage = atlas.Pixels().data() +
+                                   static_cast<size_t>(glyph->region.y) * GlyphAtlas::Width +
+                                   static_cast<size_t>(glyph->region.x);
+    const std::vector<std::uint8_t> halo =
+        SoftOutline(coverage, glyph->width, glyph->height, GlyphAtlas::Width, shape);
+    glyph->outline = *region;
+    atlas.Write(glyph->outline, halo.data(), glyph->outline.width);
+    return *glyph;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A font asset: a TrueType face read through FreeType, whose glyphs are rasterised on first use at the
 // exact pixel size a label shows them, into the shared glyph atlas.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,9 @@ struct Glyph {
     int width = 0;
     int height = 0;
     AtlasRegion region;  // where the bitmap is in the atlas; empty for blank glyphs
+    // Its soft outline (glyph_outline.h), centred on the bitmap and larger on every side; empty until
+    // an outlined label first asks for it.
+    AtlasRegion outline;
 };
 
 struct FontMetrics {
@@ -48,6 +52,8 @@ public:
     // The glyph at the pixel size, rasterised into the atlas the first time it is asked for. A code
     // point the font lacks gives the font's missing-glyph box.
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
+    // The same glyph with its soft outline in the atlas too, made from its coverage the first time.
+    const Glyph& GetOutlinedGlyph(char32_t codepoint, int pixelSize);
     // Extra advance between two characters at the pixel size (negative pulls them together).
     float Kerning(char32_t left, char32_t right, int pixelSize);
     GlyphAtlas& Atlas() const { return atlas; }
@@ -55,7 +61,11 @@ public:
 private:
     Font(FT_FaceRec_* face, std::vector<unsigned char> bytes, std::string name, GlyphAtlas& atlas);
     void SelectSize(int pixelSize);
+    Glyph& Cached(char32_t codepoint, int pixelSize);
     Glyph Rasterise(char32_t codepoint);
+    // Room in the atlas, starting it over first when it is full.
+    std::optional<AtlasRegion> Place(int width, int height);
+    void StartOver();
 
     FT_FaceRec_* face;
     std::vector<unsigned char> bytes;  // FreeType reads a memory face in place

@@ -88,12 +88,17 @@ private:
             const int size = GlyphPixelSize(c.points * settings.pixelsPerPoint);
             Item item{cp, size, c.color, 0.0f, {}};
             if (cp != U'\n') {
-                item.glyph = font.GetGlyph(cp, size);
+                item.glyph = GlyphFor(cp, size);
                 if (!items.empty() && items.back().codepoint != U'\n' && items.back().pixelSize == size)
                     item.kern = font.Kerning(items.back().codepoint, cp, size);
             }
             items.push_back(item);
         }
+    }
+
+    const Glyph& GlyphFor(char32_t codepoint, int pixelSize) {
+        return settings.outline ? font.GetOutlinedGlyph(codepoint, pixelSize)
+                                : font.GetGlyph(codepoint, pixelSize);
     }
 
     const FontMetrics& MetricsFor(int pixelSize) {
@@ -198,7 +203,7 @@ private:
         const Item& style = !line.items.empty() ? line.items.back() : items.front();
         const bool hasEllipsis = font.HasGlyph(Ellipsis);
         Item mark{Ellipsis, style.pixelSize, style.color, 0.0f, {}};
-        mark.glyph = font.GetGlyph(hasEllipsis ? Ellipsis : U'.', style.pixelSize);
+        mark.glyph = GlyphFor(hasEllipsis ? Ellipsis : U'.', style.pixelSize);
         const int marks = hasEllipsis ? 1 : 3;
         if (!hasEllipsis) mark.codepoint = U'.';
         const float markWidth = mark.glyph.advance * static_cast<float>(marks);
@@ -254,7 +259,8 @@ private:
                 if (g.width > 0 && g.height > 0) {
                     const float y = baseline - static_cast<float>(g.top);
                     layout.glyphs.push_back({item.codepoint, x0 + pen + static_cast<float>(g.left), y,
-                                             g.width, g.height, g.region, item.color});
+                                             g.width, g.height, g.region,
+                                             settings.outline ? g.outline : AtlasRegion{}, item.color});
                     inkTop = std::min(inkTop, y);
                     inkBottom = std::max(inkBottom, y + static_cast<float>(g.height));
                 }

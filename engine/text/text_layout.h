@@ -54,6 +54,8 @@ struct TextLayoutSettings {
     TextAlignment alignment;
     bool wordWrap = true;
     TextOverflow overflow = TextOverflow::Ellipsis;
+    // Also place each glyph's soft outline (PlacedGlyph::outline).
+    bool outline = false;
 };
 
 struct PlacedGlyph {
@@ -64,6 +66,7 @@ struct PlacedGlyph {
     int width = 0;
     int height = 0;
     AtlasRegion region;
+    AtlasRegion outline;  // with TextLayoutSettings::outline: centred on the bitmap, larger on every side
     Color color;
 };
 

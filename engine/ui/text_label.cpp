@@ -36,6 +36,9 @@ void TextLabel::SetOverflow(TextOverflow value) {
 void TextLabel::SetRichText(bool value) {
     Assign(richText, value);
 }
+void TextLabel::SetOutlineColor(Color value) {
+    Assign(outlineColor, value);
+}
 
 const TextLayout& TextLabel::Layout() {
     Vertices();
@@ -66,6 +69,7 @@ void TextLabel::OnPopulateMesh(VertexList& mesh) {
     settings.alignment = alignment;
     settings.wordWrap = wordWrap;
     settings.overflow = overflow;
+    settings.outline = outlineColor.a > 0.0f;
     const auto styled = ParseRichText(text, fontSize, GetColor(), richText);
     const unsigned generation = atlas.Generation();
     layout = LayoutText(*font, styled, settings);
@@ -77,18 +81,29 @@ void TextLabel::OnPopulateMesh(VertexList& mesh) {
     // The box's top-left corner on whole pixels from the pivot; the batch puts the pivot on a whole
     // pixel, so every glyph lands on the pixel grid.
     const Vec2 corner(std::round(r.x * scale.x), std::round((r.y + r.height) * scale.y));
-    for (const PlacedGlyph& g : layout.glyphs) {
-        const float x0 = (corner.x + g.x) / scale.x;
-        const float x1 = (corner.x + g.x + static_cast<float>(g.width)) / scale.x;
-        const float y0 = (corner.y - g.y) / scale.y;
-        const float y1 = (corner.y - g.y - static_cast<float>(g.height)) / scale.y;
-        const Vec2 uv0 = atlas.Uv(static_cast<float>(g.region.x), static_cast<float>(g.region.y));
-        const Vec2 uv1 = atlas.Uv(static_cast<float>(g.region.x + g.region.width),
-                                  static_cast<float>(g.region.y + g.region.height));
-        const auto c = g.color.ToBytes();
+    // A bitmap whose top-left is `inset` pixels up and left of the glyph's.
+    const auto addQuad = [&](const PlacedGlyph& g, const AtlasRegion& region, float inset, Color color) {
+        const float left = corner.x + g.x - inset;
+        const float top = corner.y - g.y + inset;
+        const float x0 = left / scale.x;
+        const float x1 = (left + static_cast<float>(region.width)) / scale.x;
+        const float y0 = top / scale.y;
+        const float y1 = (top - static_cast<float>(region.height)) / scale.y;
+        const Vec2 uv0 = atlas.Uv(static_cast<float>(region.x), static_cast<float>(region.y));
+        const Vec2 uv1 = atlas.Uv(static_cast<float>(region.x + region.width),
+                                  static_cast<float>(region.y + region.height));
+        const auto c = color.ToBytes();
         mesh.AddQuad({{x0, y1}, c, {uv0.x, uv1.y}}, {{x1, y1}, c, {uv1.x, uv1.y}},
                      {{x1, y0}, c, {uv1.x, uv0.y}}, {{x0, y0}, c, {uv0.x, uv0.y}});
-    }
+    };
+    // Every outline first, so no glyph's halo covers its neighbour's ink.
+    if (settings.outline)
+        for (const PlacedGlyph& g : layout.glyphs) {
+            if (g.outline.width == 0) continue;
+            const float inset = static_cast<float>(g.outline.width - g.width) * 0.5f;
+            addQuad(g, g.outline, inset, outlineColor.WithAlpha(outlineColor.a * g.color.a));
+        }
+    for (const PlacedGlyph& g : layout.glyphs) addQuad(g, g.region, 0.0f, g.color);
 }
 
 }  // namespace engine

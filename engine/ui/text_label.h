@@ -30,6 +30,11 @@ public:
     void SetOverflow(TextOverflow value);
     bool RichText() const { return richText; }
     void SetRichText(bool value);
+    // A soft halo of this colour under every glyph, for text with no panel behind it; it fades with
+    // each glyph's own alpha. Clear (the default) draws none. It is part of the label's mesh, so it
+    // costs no draw call of its own.
+    Color OutlineColor() const { return outlineColor; }
+    void SetOutlineColor(Color value);
 
     // The layout as last drawn (brought up to date first), in screen pixels.
     const TextLayout& Layout();
@@ -52,6 +57,7 @@ private:
     bool wordWrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
     bool richText = true;
+    Color outlineColor = Color::Clear();
     TextLayout layout;
     // What the mesh was made for, beyond the rectangle: a new pixel scale needs glyphs of another
     // size, a new atlas generation or height needs new texture coordinates.

@@ -294,6 +294,21 @@ TEST_F(CombatHudTest, IconsAndLabelsShowTheirGlyphsInTheirColours) {
     }
 }
 
+// A label straight on "Safe Area" has nothing of the HUD behind it, only the scene: it and no other
+// carries the dark halo that keeps it readable over a bright island.
+TEST_F(CombatHudTest, OnlyTheLabelsOverTheOpenSceneCarryAnOutline) {
+    int floating = 0;
+    for (TextLabel* label : scene().FindComponents<TextLabel>(true)) {
+        SCOPED_TRACE(label->Text() + " on " + ParentName(label->Object()));
+        const bool overScene = ParentName(label->Object()) == "Safe Area";
+        floating += overScene;
+        ExpectColor(label->OutlineColor(), overScene ? Color{0.0f, 0.02f, 0.03f, 0.85f} : Color::Clear());
+    }
+    // The tier line, toast, combo, damage, the caption under the stick, the formation and loadout
+    // lines, the module list under the shipyard and the 32 loot labels.
+    EXPECT_EQ(floating, 8 + CombatHud::LootPoolSize);
+}
+
 TEST(CombatHudStageLine, ShowsTheStageInTwoDigitsAndItsName) {
     struct Case {
         int stage;

@@ -4,6 +4,7 @@
 
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_stats.h"
+#include "engine/text/glyph_outline.h"
 #include "engine/text/nanum_font_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/flat_image.h"
@@ -126,6 +127,98 @@ TEST_F(InterfaceRender, PanelWithAKoreanLabelAButtonAndATextureImageDrawsOverThe
 
     // Flat shapes and text share the atlas; only the texture image needs a call of its own.
     EXPECT_EQ(overlay.LastBatch().DrawCalls().size(), 3u);
+}
+
+// Relative luminance of an sRGB pixel, and the contrast ratio of two luminances (1 to 21), as
+// readability is usually judged.
+float Luminance(Rgb c) {
+    const auto linear = [](int byte) {
+        const float v = static_cast<float>(byte) / 255.0f;
+        return v <= 0.04045f ? v / 12.92f : static_cast<float>(std::pow((v + 0.055) / 1.055, 2.4));
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float Luminance(const Image& image, int x, int y) {
+    return Luminance(RgbAt(image, x, y));
+}
+
+float Contrast(float a, float b) {
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+// Whether any pixel within `reach` (on both axes) of (x, y) passes the test.
+template <class Test>
+bool Within(int x, int y, int reach, Test test) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (test(x + dx, y + dy)) return true;
+    return false;
+}
+
+// Pale text with no panel, over the brightest ground there is. Drawn first over black, the label
+// shows which pixels its glyphs cover fully (ink) and which they leave untouched; the untouched ones
+// right beside the ink are its surround. Over white that surround is as bright as the ink unless the
+// label has its halo.
+TEST_F(InterfaceRender, AFloatingLabelOverWhiteStaysReadableWithItsOutline) {
+    constexpr Rgb Pale{242, 235, 204};
+    FlatImage* ground = nullptr;
+    const Image onBlack = DrawInterface("label_outline_mask", [&](Scene& scene) {
+        FrontCamera(scene);
+        SceneObject& root = scene.CreateObject("Canvas");
+        root.SetLayer(InterfaceLayer);
+        root.AddComponent<Canvas>();
+        ground = &Add<FlatImage>(scene, "Ground", root.GetTransform(), {0, 0}, {1600, 900});
+        ground->SetColor(Color::Black());
+        label =
+            &AddLabel(scene, root.GetTransform(), {0, 0}, {1200, 100}, "x9  연속 격파 · +37 냥", 38, Pale);
+    });
+    if (onBlack.Empty()) GTEST_SKIP() << "no offscreen GL context";
+    ground->SetColor(Color::White());
+    driver->Step();
+    const Image plain = graphics->ReadFrame();
+    OffscreenGraphics::Save(plain, "label_outline_off.png");
+    label->SetOutlineColor({0.0f, 0.02f, 0.03f, 0.85f});
+    driver->Step();
+    const Image outlined = graphics->ReadFrame();
+    OffscreenGraphics::Save(outlined, "label_outline_on.png");
+    // The halos are in the label's mesh: ground and text are still one call.
+    EXPECT_EQ(overlay.LastBatch().DrawCalls().size(), 1u);
+
+    const auto ink = [&](int x, int y) { return Luminance(onBlack, x, y) >= 0.85f * Luminance(Pale); };
+    const auto touched = [&](int x, int y) {
+        const auto p = onBlack.At(x, y);
+        return std::max({p[0], p[1], p[2]}) > 2;
+    };
+    const int reach = OutlineShape::ForPixelSize(23).Margin();
+    double inkPlain = 0, inkOutlined = 0, surroundPlain = 0, surroundOutlined = 0;
+    int inkPixels = 0, surroundPixels = 0, strayPixels = 0;
+    for (int y = 0; y < FrameHeight; ++y)
+        for (int x = 0; x < FrameWidth; ++x) {
+            if (ink(x, y)) {
+                ++inkPixels;
+                inkPlain += Luminance(plain, x, y);
+                inkOutlined += Luminance(outlined, x, y);
+            } else if (!touched(x, y) && Within(x, y, 2, ink)) {
+                ++surroundPixels;
+                surroundPlain += Luminance(plain, x, y);
+                surroundOutlined += Luminance(outlined, x, y);
+            }
+            // Beyond the halo's reach the ground is as it was.
+            if (!Within(x, y, reach + 1, touched))
+                strayPixels += !Near(RgbAt(outlined, x, y), {255, 255, 255}, 2);
+        }
+    ASSERT_GT(inkPixels, 200);
+    ASSERT_GT(surroundPixels, inkPixels / 2);
+    inkPlain /= inkPixels;
+    inkOutlined /= inkPixels;
+    surroundPlain /= surroundPixels;
+    surroundOutlined /= surroundPixels;
+    EXPECT_LT(Contrast(static_cast<float>(inkPlain), static_cast<float>(surroundPlain)), 1.3f);
+    EXPECT_GE(Contrast(static_cast<float>(inkOutlined), static_cast<float>(surroundOutlined)), 4.5f);
+    // The halo lies under the ink, which keeps its own colour.
+    EXPECT_NEAR(inkOutlined, inkPlain, 0.03);
+    EXPECT_EQ(strayPixels, 0);
 }
 
 TEST_F(InterfaceRender, ATextureImageShowsWhatACameraDrewIntoARenderTexture) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/text/glyph_outline.h"
 #include "engine/text/nanum_font_fixture.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/raycast.h"
@@ -65,6 +66,51 @@ TEST(TextLabelSharpness, AScaledParentReLaysOutTheText) {
     label->SetText("1234 냥");
     label->Layout();
     EXPECT_EQ(label->RebuildCount(), before + 1);
+}
+
+// Quads of a label's mesh: the four corners in order around each.
+struct Quad {
+    Vec2 min;
+    Vec2 max;
+    std::array<std::uint8_t, 4> color;
+};
+
+std::vector<Quad> Quads(const VertexList& mesh) {
+    std::vector<Quad> quads;
+    for (size_t i = 0; i + 3 < mesh.Vertices().size(); i += 4) {
+        const UiVertex& a = mesh.Vertices()[i];
+        const UiVertex& c = mesh.Vertices()[i + 2];
+        quads.push_back({glm::min(a.position, c.position), glm::max(a.position, c.position), a.color});
+    }
+    return quads;
+}
+
+// Every glyph's halo comes first, so none covers a neighbour's ink, centred under its glyph and
+// fading with it: a loot label at half alpha has a halo at half strength.
+TEST(TextLabelOutline, HalosComeFirstCentredUnderTheirGlyphsAndFadeWithThem) {
+    TextLabel* label = nullptr;
+    UiScene ui([&](Scene& scene, Transform& canvas) {
+        label = &AddLabel(scene, canvas, NanumGothic(), "+37 격파");
+        label->SetColor({0.88f, 0.71f, 0.39f, 0.5f});
+        label->SetOutlineColor({0.0f, 0.02f, 0.03f, 0.8f});
+    });
+    const size_t glyphs = label->Layout().glyphs.size();
+    ASSERT_EQ(glyphs, 5u);
+    const std::vector<Quad> quads = Quads(label->Vertices());
+    ASSERT_EQ(quads.size(), 2 * glyphs);
+    const int margin = OutlineShape::ForPixelSize(25).Margin();
+    for (size_t i = 0; i < glyphs; ++i) {
+        SCOPED_TRACE(i);
+        const Quad& halo = quads[i];
+        const Quad& glyph = quads[glyphs + i];
+        EXPECT_EQ(halo.min, glyph.min - Vec2(static_cast<float>(margin)));
+        EXPECT_EQ(halo.max, glyph.max + Vec2(static_cast<float>(margin)));
+        EXPECT_EQ(halo.color, (std::array<std::uint8_t, 4>{0, 5, 8, 102}));
+        EXPECT_EQ(glyph.color[3], 128);
+    }
+    // Cleared, the label draws its glyphs alone again.
+    label->SetOutlineColor(Color::Clear());
+    EXPECT_EQ(Quads(label->Vertices()).size(), glyphs);
 }
 
 TEST(TextLabelDefaults, NotAHitTestTarget) {

@@ -1,6 +1,7 @@
 // Layout and batching of a battle-sized interface: 300 elements (20 panels, each with 11 shapes and 3
 // labels), 60 labels in all. Goals: 0.5 ms a frame when nothing changed, 2 ms when every label's text
-// changed; the counters give the overlay's draw calls and vertex count.
+// changed; the counters give the overlay's draw calls and vertex count. Each runs with plain labels and
+// with every label outlined (outlined:1), as the HUD's floating texts are, to show what the halos cost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -66,8 +67,8 @@ struct Interface {
     HeadlessDriver driver;
     CanvasBatch batch;
 
-    Interface()
-        : driver([this](Scene& scene) {
+    explicit Interface(bool outlined)
+        : driver([this, outlined](Scene& scene) {
               auto font = Font::Load(FontPath);
               SceneObject& root = scene.CreateObject("Battle HUD");
               root.AddComponent<Canvas>();
@@ -89,6 +90,7 @@ struct Interface {
                       label.SetFontSize(20.0f + static_cast<float>(l) * 3.0f);
                       label.SetAlignment(TextAlignment::Center());
                       label.SetOverflow(TextOverflow::Ellipsis);
+                      if (outlined) label.SetOutlineColor({0.0f, 0.02f, 0.03f, 0.85f});
                       labels.push_back(&label);
                   }
               }
@@ -113,17 +115,17 @@ struct Interface {
 };
 
 void UnchangedInterface(benchmark::State& state) {
-    Interface ui;
+    Interface ui(state.range(0) != 0);
     for (auto _ : state) {
         ui.batch.Build(ui.driver.GetScene());
         benchmark::DoNotOptimize(ui.batch.Vertices().data());
     }
     ui.Report(state);
 }
-BENCHMARK(UnchangedInterface)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnchangedInterface)->ArgName("outlined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void EveryLabelTextChanged(benchmark::State& state) {
-    Interface ui;
+    Interface ui(state.range(0) != 0);
     int frame = 1;
     for (auto _ : state) {
         ui.SetTexts(frame++);
@@ -132,6 +134,6 @@ void EveryLabelTextChanged(benchmark::State& state) {
     }
     ui.Report(state);
 }
-BENCHMARK(EveryLabelTextChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EveryLabelTextChanged)->ArgName("outlined")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

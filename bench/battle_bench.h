@@ -1,7 +1,11 @@
 #pragma once
-// What the battle benchmarks share: the content pack check and a pack that plays no one-shot sounds.
+// What the battle benchmarks share: the content pack check, a pack that plays no one-shot sounds and the
+// process's memory as the kernel counts it.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "combat/battle_content.h"
@@ -25,6 +29,27 @@ inline BattleSettings SilentBattle() {
           &content->cannonSound, &content->cannonAltSound, &content->enemyCannonSound, &content->impactSound})
         *clip = nullptr;
     return {content, true, 0, true};
+}
+
+// The process's resident memory now ("VmRSS") or at its highest so far ("VmHWM"), in MB; 0 when the
+// kernel does not say.
+inline double ResidentMegabytes(const char* field = "VmRSS") {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0.0;
+    char line[256];
+    double kilobytes = 0.0;
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+            kilobytes = std::atof(line + length + 1);
+    std::fclose(status);
+    return kilobytes / 1024.0;
+}
+
+// The memory counters every battle benchmark reports when it is done.
+inline void ReportMemory(benchmark::State& state) {
+    state.counters["rss_mb"] = ResidentMegabytes("VmRSS");
+    state.counters["peak_rss_mb"] = ResidentMegabytes("VmHWM");
 }
 
 }  // namespace Korvane

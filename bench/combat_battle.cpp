@@ -1,9 +1,11 @@
-// The battle scene on the headless backend: its start-up (scene, pools, coastline, effects) and one
-// combat step at the start of a battle. The start-up goal is 100 ms or less. Run from anywhere with
-// KORVANE_CONTENT naming the built pack (build/content).
+// The battle scene on the headless backend: its start-up (scene, pools, coastline, effects), one combat
+// step at the start of a battle, and whole frames of the game's side (input, behaviours, HUD, no drawing)
+// at normal load and at peak, with the heap allocations each makes. The start-up goal is 100 ms or less;
+// a frame at peak should allocate nothing. Run from anywhere with KORVANE_CONTENT naming the built pack
+// (build/content).
+#include "allocation/heap_counter.h"
 #include "battle_bench.h"
-
-#include "combat/battle_run.h"
+#include "combat/battle_loads.h"
 
 namespace {
 
@@ -32,5 +34,19 @@ void CombatStepAtTheStartOfABattle(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(run.driver.GetScene().ObjectCount());
 }
 BENCHMARK(CombatStepAtTheStartOfABattle)->Unit(benchmark::kMicrosecond);
+
+// Argument: 0 for the normal load, 1 for the peak (tests/combat/battle_loads.h). Ten seconds of play, as
+// the normal load is a battle going on: run long enough, its ship would sink or its flagship come.
+void CombatStepAtLoad(benchmark::State& state) {
+    if (!HavePack(state)) return;
+    Korvane::LoadedBattle run;
+    const auto load = Korvane::Reach(static_cast<Korvane::Load>(state.range(0)), run);
+    Korvane::HeapCounter::Start();
+    for (auto _ : state) load->Step();
+    state.counters["allocs_per_step"] = benchmark::Counter(static_cast<double>(Korvane::HeapCounter::Stop()),
+                                                           benchmark::Counter::kAvgIterations);
+    Korvane::ReportMemory(state);
+}
+BENCHMARK(CombatStepAtLoad)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

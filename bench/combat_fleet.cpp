@@ -9,7 +9,8 @@ namespace {
 
 using namespace Korvane;
 
-// Every raider afloat on a tight grid round the player, so the push apart finds neighbours everywhere.
+// Every raider afloat on a tight grid round the player, so the push apart finds neighbours everywhere,
+// each one ready to attack as soon as the stage lets another ship take aim.
 void FillTheSea(FleetSea& sea) {
     std::vector<Enemy>& fleet = sea.Probe().Enemies();
     for (size_t i = 0; i + 1 < fleet.size(); ++i) {
@@ -21,8 +22,9 @@ void FillTheSea(FleetSea& sea) {
         e.hp = e.maxHp = 1e9f;
         e.radius = 1.0f + 0.23f * static_cast<float>(e.grade - 1);
         e.speed = 2.4f;
-        e.attack = 1e9f;
+        e.attack = 0.0f;
     }
+    sea.Probe().Hull() = 1e6f;  // rams and contacts must not end the battle under the benchmark
 }
 
 void UpdateEnemiesWithTheWholePoolAfloat(benchmark::State& state) {
@@ -30,7 +32,14 @@ void UpdateEnemiesWithTheWholePoolAfloat(benchmark::State& state) {
     FleetSea sea(SilentBattle());
     FillTheSea(sea);
     NavalCombatProbe probe = sea.Probe();
-    for (auto _ : state) probe.UpdateEnemies(1.0f / 60.0f);
+    for (auto _ : state) {
+        probe.UpdateEnemies(1.0f / 60.0f);
+        // Nothing else moves the shells they fire; retired at once, they leave the pool free for the
+        // next volleys.
+        for (Shot& shot : probe.Shots()) shot.life = 0.0f;
+    }
+    state.counters["shells_fired"] =
+        benchmark::Counter(sea.run.combat->EnemyShotsFired(), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(UpdateEnemiesWithTheWholePoolAfloat)->Unit(benchmark::kMicrosecond);
 

@@ -28,15 +28,29 @@ void UpdateShotsWithThePoolInFlight(benchmark::State& state) {
     GunneryRun g(SilentBattle());
     FillTheSea(g);
     NavalCombatProbe probe = g.Probe();
-    // Player shells high above and south of the fleet, so each one walks the whole fleet and hits none;
-    // hostile shells far from the player.
-    for (int i = 0; i < NavalCombat::ShotPoolSize; ++i) {
-        const bool hostile = i % 2 == 1;
-        probe.Launch({static_cast<float>(i % 20), 5.0f, hostile ? 30.0f : -20.0f}, {0.0f, 0.0f, 10.0f},
-                     hostile, 1.0f, 0.0f);
+    probe.Hull() = 1e6f;
+    const std::vector<Enemy>& fleet = probe.Enemies();
+    const engine::Vec3 player = g.run.combat->Player()->Position();
+    constexpr float Dt = 1.0f / 60.0f;
+    constexpr float Speed = 12.0f;
+    for (auto _ : state) {
+        // Every shell one step short of its mark, so the step moves it into a hit: player shells at
+        // the raiders in turn (each walks the fleet up to its target), hostile shells at the player.
+        state.PauseTiming();
+        for (Shot& shot : probe.Shots()) shot.life = 0.0f;
+        for (int i = 0; i < NavalCombat::ShotPoolSize; ++i) {
+            const bool hostile = i % 2 == 1;
+            const engine::Vec3 mark =
+                hostile ? player : fleet[static_cast<size_t>(i / 2) % (fleet.size() - 1)].root->Position();
+            const engine::Vec3 from = mark + engine::Vec3(0.0f, 1.0f, -0.5f * Speed * Dt);
+            Shot* shot = probe.Launch(from, {0.0f, 0.0f, Speed}, hostile, 1.0f, 0.0f);
+            probe.ConfigureBallistics(shot, 1.0f, 0.0f);
+        }
+        state.ResumeTiming();
+        probe.UpdateShots(Dt);
     }
-    // A step of no length keeps every shell where it is, so each iteration does the same work.
-    for (auto _ : state) probe.UpdateShots(0.0f);
+    state.counters["hits"] = benchmark::Counter(g.run.combat->EnemyHits() + g.run.combat->HitsTaken(),
+                                                benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(UpdateShotsWithThePoolInFlight)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,9 @@
 // draw calls and triangles.
 #include <benchmark/benchmark.h>
 
-#include "battle_load.h"
+#include "allocation/heap_counter.h"
+#include "battle_bench.h"
+#include "combat/battle_loads.h"
 
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
@@ -116,8 +118,10 @@ BENCHMARK(CrowdFrame)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-// Argument: 0 for the normal load, 1 for the peak. One sample, as the game draws on a software rasteriser.
-// The normal load goes on playing while it is drawn; the peak stands still.
+// Argument: 0 for the normal load, 1 for the peak (tests/combat/battle_loads.h); both go on playing while
+// they are drawn. One sample, as the game draws on a software rasteriser. Besides the draws it reports
+// the heap allocations a frame makes on the game's thread (the GL driver's own are not counted) and the
+// process's memory once drawn.
 void BattleFrame(benchmark::State& state) {
     if (!Korvane::HavePack(state)) return;
     OffscreenGraphics graphics(1600, 900, 1);
@@ -125,23 +129,23 @@ void BattleFrame(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    const bool peak = state.range(0) == 1;
-    Korvane::BattleRun run(Korvane::SilentStage(10));
-    if (peak)
-        Korvane::FillEveryPool(run);
-    else
-        Korvane::PlayNormalLoad(run);
+    Korvane::LoadedBattle run;
+    const auto load = Korvane::Reach(static_cast<Korvane::Load>(state.range(0)), run);
     InterfaceRenderer overlay;
     graphics.Attach(run.driver.GetRuntime());
     run.driver.GetRuntime().AddSystem(overlay);
-    run.Steps(1);
+    load->Step();
     glFinish();
+    Korvane::HeapCounter::Start();
     for (auto _ : state) {
-        run.Steps(1);
+        load->Step();
         glFinish();
     }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Korvane::HeapCounter::Stop()),
+                                                            benchmark::Counter::kAvgIterations);
     run.driver.GetRuntime().RemoveSystem(overlay);
     Report(state, graphics.Renderer().LastFrame());
+    Korvane::ReportMemory(state);
 }
 BENCHMARK(BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace

@@ -18,8 +18,10 @@ void TextLabel::Assign(T& field, T value) {
 void TextLabel::SetFont(std::shared_ptr<Font> value) {
     Assign(font, std::move(value));
 }
-void TextLabel::SetText(std::string value) {
-    Assign(text, std::move(value));
+void TextLabel::SetText(std::string_view value) {
+    if (text == value) return;
+    text.assign(value);
+    SetVerticesDirty();
 }
 void TextLabel::SetFontSize(float points) {
     Assign(fontSize, points);

@@ -4,6 +4,7 @@
 // target unless asked. Without a font (a font file that failed to load) it draws nothing.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
@@ -18,7 +19,9 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return font; }
     void SetFont(std::shared_ptr<Font> value);
     const std::string& Text() const { return text; }
-    void SetText(std::string value);
+    // Compared before it is copied, into the label's own storage: setting the text a label already
+    // shows costs no allocation and no layout.
+    void SetText(std::string_view value);
     // In points: interface units, before the canvas scale.
     float FontSize() const { return fontSize; }
     void SetFontSize(float points);

@@ -1,7 +1,10 @@
 #include "engine/audio/audio_output.h"
 
+#include <string>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_recorder.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -28,6 +31,10 @@ AudioRecorder& UseRecorder() {
     AudioRecorder& ref = *recorder;
     Install(std::move(recorder));
     return ref;
+}
+
+void WarnNoSoundDevice(std::string_view reason) {
+    Log::Warning("no sound device (" + std::string(reason) + "): sound is off");
 }
 }  // namespace Audio
 

@@ -3,6 +3,7 @@
 // desktop) and the recorder of engine/audio/audio_recorder.h, which stands in whenever no backend is
 // installed, so headless runs and tests play the same calls into a log instead of a device.
 #include <memory>
+#include <string_view>
 
 #include "engine/audio/sound_clip.h"
 
@@ -36,6 +37,8 @@ AudioOutput& Output();
 void Install(std::unique_ptr<AudioOutput> output);
 // Installs a fresh recorder with the global pause off, so a test starts from silence, and returns it.
 AudioRecorder& UseRecorder();
+// The one line a backend logs when the platform gives it no sound device, before the game runs silently.
+void WarnNoSoundDevice(std::string_view reason);
 }  // namespace Audio
 
 }  // namespace engine

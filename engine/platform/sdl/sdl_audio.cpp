@@ -3,12 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/audio/channel_output.h"
 #include "engine/audio/device_clip_cache.h"
-#include "engine/audio/voice_channels.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
 
@@ -16,7 +15,7 @@ namespace engine {
 namespace {
 
 int MixerLevel(float volume) {
-    return static_cast<int>(std::nearbyint(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::nearbyint(volume * MIX_MAX_VOLUME));
 }
 
 // The mixer's copy of a clip in the device's format. The clip goes to the mixer as a WAV image so that
@@ -28,44 +27,13 @@ Mix_Chunk* MakeChunk(const SoundClip& clip) {
     return chunk;
 }
 
-class SdlAudio : public AudioOutput {
+class SdlAudio : public ChannelOutput {
 public:
     ~SdlAudio() override {
         Mix_HaltChannel(-1);
         chunks.Clear(Mix_FreeChunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    VoiceId Play(const std::shared_ptr<const SoundClip>& clip, float volume, bool loop) override {
-        if (!clip || clip->Frames() == 0) return 0;
-        Mix_Chunk* chunk = chunks.For(clip, MakeChunk, Mix_FreeChunk);
-        if (!chunk) return 0;
-        const int channel = channels.PickChannel(loop, Mix_Playing);
-        if (channel < 0) return 0;
-        // Started while paused, a sound must not be heard before the pause holds it.
-        Mix_Volume(channel, paused ? 0 : MixerLevel(volume));
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-        if (paused) {
-            Mix_Pause(channel);
-            Mix_Volume(channel, MixerLevel(volume));
-        }
-        return channels.Claim(channel);
-    }
-
-    void SetVolume(VoiceId voice, float volume) override {
-        if (const int channel = channels.ChannelOf(voice); channel >= 0)
-            Mix_Volume(channel, MixerLevel(volume));
-    }
-
-    void Stop(VoiceId voice) override {
-        if (const int channel = channels.ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
-        channels.Release(voice);
-    }
-
-    bool IsPlaying(VoiceId voice) override {
-        const int channel = channels.ChannelOf(voice);
-        return channel >= 0 && Mix_Playing(channel);
     }
 
     void SetPaused(bool value) override {
@@ -77,26 +45,39 @@ public:
     }
 
 private:
+    bool Sounding(int channel) override { return Mix_Playing(channel); }
+
+    bool Start(int channel, const std::shared_ptr<const SoundClip>& clip, float volume, bool loop) override {
+        Mix_Chunk* chunk = chunks.For(clip, MakeChunk, Mix_FreeChunk);
+        if (!chunk) return false;
+        // Started while paused, a sound must not be heard before the pause holds it.
+        Mix_Volume(channel, paused ? 0 : MixerLevel(volume));
+        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return false;
+        if (paused) {
+            Mix_Pause(channel);
+            Mix_Volume(channel, MixerLevel(volume));
+        }
+        return true;
+    }
+
+    void ChangeVolume(int channel, float volume) override { Mix_Volume(channel, MixerLevel(volume)); }
+    void Halt(int channel) override { Mix_HaltChannel(channel); }
+
     DeviceClipCache<Mix_Chunk*> chunks;  // a null chunk: the mixer refused the clip
-    VoiceChannels channels;
     bool paused = false;
 };
-
-void WarnNoSound(const char* reason) {
-    Log::Warning(std::string("no sound device (") + reason + "): sound is off");
-}
 
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        WarnNoSound(SDL_GetError());
+        Audio::WarnNoSoundDevice(SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        WarnNoSound(reason.c_str());
+        Audio::WarnNoSoundDevice(reason);
         return nullptr;
     }
     Mix_AllocateChannels(VoiceChannels::Count);

@@ -127,6 +127,7 @@ void NavalCombatEffects::Initialize(const NavalContent& content, engine::Camera*
     }
     for (BoltFx& bolt : bolts) bolt.line = &MakeLine("Pooled chain lightning", content.glow, BoltPoints);
     smokeMaterial = engine::Material::Create(SmokeShader(), "Powder smoke and spray");
+    smokeMaterial->SetEnableInstancing(true);  // the puffs side by side draw together
     // The quads turn with the camera and so show it their back face.
     smokeMaterial->SetFloat("_Cull", 0.0f);
     for (PuffFx& puff : puffs) {

@@ -29,7 +29,7 @@ vec3 ProjectedDetail(vec3 p, vec3 n) {
 
 void main() {
     vec3 normal = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 albedo = _BaseColor.rgb;
+    vec3 albedo = engine_InstanceColor(_BaseColor).rgb;
     int mode = int(_SurfaceMode + 0.5);
     if (mode == 1) {
         float dry = smoothstep(0.0, 0.6, v_WorldPosition.y);

@@ -120,6 +120,8 @@ std::shared_ptr<Material> LoadMaterialValue(const Json& value, const Where& wher
         if (!textures.back().second) return nullptr;
     }
     auto material = Material::Create(std::move(shader), value.value("name", std::string()));
+    // A pack's material is shared by everything that names it, so those draw together.
+    material->SetEnableInstancing(true);
     for (const auto& [name, c] : Section(value, "colors").items())
         material->SetColor(name,
                            Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()));

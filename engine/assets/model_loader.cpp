@@ -212,6 +212,8 @@ std::shared_ptr<Texture2D> BuildTexture(const tinygltf::Image& image) {
 std::shared_ptr<Material> BuildMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source,
                                         std::vector<std::shared_ptr<Texture2D>>& images) {
     auto material = Material::Create(Shader::Find(EngineShaders::StandardLit), source.name);
+    // Every copy of a model shares its materials, so its copies draw together.
+    material->SetEnableInstancing(true);
     const auto& pbr = source.pbrMetallicRoughness;
     if (pbr.baseColorFactor.size() == 4)
         material->SetColor(

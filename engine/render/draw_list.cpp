@@ -1,8 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -46,13 +44,57 @@ bool Drawable(const std::shared_ptr<Material>& material) {
 bool Opaque(int queue) {
     return queue <= RenderQueue::GeometryLast;
 }
-}  // namespace
 
-void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
-    out.Clear();
+BlendMode BlendOf(const DrawItem& item) {
+    return item.material->GetShader()->Definition().blend;
+}
+
+// A block that only tints travels with the instance; anything else it sets needs a draw of its own.
+bool TintOnly(const Renderer& renderer) {
+    const MaterialPropertyBlock* block = renderer.PropertyBlock();
+    return !block || block->SetsNothingBut(InstanceColorProperty);
+}
+
+using Key = std::array<std::uintptr_t, 6>;
+
+Key KeyOf(const DrawItem& item) {
+    return {reinterpret_cast<std::uintptr_t>(item.mesh),     static_cast<std::uintptr_t>(item.subMesh),
+            reinterpret_cast<std::uintptr_t>(item.material), static_cast<std::uintptr_t>(item.layer),
+            static_cast<std::uintptr_t>(item.queue),         0};
+}
+
+// Where an item can join others of its key: anywhere (opaque meshes, which depth sorts out, and lines,
+// which always draw as one buffer per material), only where moving it earlier does not change the
+// picture (transparent meshes), or not at all.
+enum class Joining { Alone, Anywhere, Passing };
+
+Joining JoiningOf(const DrawItem& item) {
+    if (!item.mesh) return item.renderer->HasPropertyBlock() ? Joining::Alone : Joining::Anywhere;
+    if (!item.material->EnableInstancing() || !TintOnly(*item.renderer)) return Joining::Alone;
+    return Opaque(item.queue) ? Joining::Anywhere : Joining::Passing;
+}
+
+// The part of the screen (in normalised device coordinates) the box covers; all of it when the box
+// reaches behind the eye.
+ScreenArea AreaOf(const Bounds& box, const Mat4& viewProjection) {
+    ScreenArea area{Vec2(1.0f), Vec2(-1.0f)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                        (corner & 4) ? 1.0f : -1.0f);
+        const Vec4 clip = viewProjection * Vec4(box.center + box.extents * sign, 1.0f);
+        if (clip.w <= 1e-6f) return {Vec2(-1.0f), Vec2(1.0f)};
+        const Vec2 p = Vec2(clip) / clip.w;
+        area.low = glm::min(area.low, p);
+        area.high = glm::max(area.high, p);
+    }
+    return area;
+}
+
+void Gather(const Scene& scene, const Camera& camera, std::vector<DrawItem>& found) {
+    found.clear();
     const Mat4 view = camera.WorldToCameraMatrix();
-    const Frustum frustum(camera.ProjectionMatrix() * view);
-    std::vector<DrawItem> found;
+    const Mat4 viewProjection = camera.ProjectionMatrix() * view;
+    const Frustum frustum(viewProjection);
     for (const Renderer* renderer : Renderer::All()) {
         if (&renderer->GetScene() != &scene || !renderer->IsVisible()) continue;
         const int layer = renderer->Object().Layer();
@@ -61,6 +103,7 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
         if (!frustum.Overlaps(box)) continue;
         const float depth = (view * Vec4(box.center, 1.0f)).z;
         const auto& materials = renderer->SharedMaterials();
+        const size_t firstOfRenderer = found.size();
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
             const Mesh* mesh = meshRenderer->DrawnMesh();
             if (!mesh) continue;
@@ -68,45 +111,100 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
             for (int s = 0; s < subMeshes; ++s) {
                 const auto& material = materials[static_cast<size_t>(s)];
                 if (!Drawable(material) || mesh->Triangles(s).empty()) continue;
-                found.push_back({renderer, mesh, s, material.get(), material->RenderQueue(), layer, depth});
+                found.push_back({renderer,
+                                 mesh,
+                                 s,
+                                 material.get(),
+                                 material->RenderQueue(),
+                                 layer,
+                                 depth,
+                                 static_cast<int>(found.size()),
+                                 {}});
             }
         } else if (!materials.empty() && Drawable(materials.front())) {
-            found.push_back({renderer, nullptr, 0, materials.front().get(), materials.front()->RenderQueue(),
-                             layer, depth});
+            found.push_back({renderer,
+                             nullptr,
+                             0,
+                             materials.front().get(),
+                             materials.front()->RenderQueue(),
+                             layer,
+                             depth,
+                             static_cast<int>(found.size()),
+                             {}});
         }
+        for (size_t i = firstOfRenderer; i < found.size(); ++i)
+            if (!Opaque(found[i].queue)) found[i].area = AreaOf(box, viewProjection);
     }
-    std::stable_sort(found.begin(), found.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::sort(found.begin(), found.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        return Opaque(a.queue) ? a.depth < b.depth : a.depth > b.depth;
+        if (a.depth != b.depth) return Opaque(a.queue) ? a.depth < b.depth : a.depth > b.depth;
+        return a.found < b.found;
     });
+}
+// The group a transparent item draws in, numbered along the transparent order from 1: the latest group of
+// its kind when the item can be drawn there instead of where it is, because nothing drawn since would
+// have covered it differently (it is additive like the item, as sums do not depend on order, or it
+// covers other pixels); else a new one. Lines, one layer per material, stand aside from this.
+std::uintptr_t TransparentGroup(std::vector<DrawList::Passed>& passed, const DrawItem& item,
+                                Joining joining) {
+    const Key key = KeyOf(item);
+    const bool additive = BlendOf(item) == BlendMode::Additive;
+    if (joining == Joining::Passing)
+        for (auto it = passed.rbegin(); it != passed.rend(); ++it) {
+            if (it->joinable && it->key == key) {
+                it->area = it->area.Union(item.area);
+                return static_cast<std::uintptr_t>(passed.rend() - it);
+            }
+            if (!(additive && it->additive) && it->area.Overlaps(item.area)) break;
+        }
+    passed.push_back({key, item.area, additive, joining == Joining::Passing});
+    return passed.size();
+}
+}  // namespace
 
-    // Gather instancing groups at the place of their nearest member, keeping everything else in order.
-    using Key = std::tuple<const Mesh*, int, const Material*, int, int>;
-    std::map<Key, size_t> groupOf;
-    std::vector<std::vector<int>> groups;
-    std::vector<bool> instanced;
-    for (size_t i = 0; i < found.size(); ++i) {
-        const DrawItem& item = found[i];
-        const bool batchable = item.mesh && Opaque(item.queue) && item.material->EnableInstancing() &&
-                               !item.renderer->HasPropertyBlock();
-        if (!batchable) {
-            groups.push_back({static_cast<int>(i)});
-            instanced.push_back(false);
-            continue;
-        }
-        const Key key{item.mesh, item.subMesh, item.material, item.layer, item.queue};
-        auto [it, fresh] = groupOf.try_emplace(key, groups.size());
-        if (fresh) {
-            groups.emplace_back();
-            instanced.push_back(true);
-        }
-        groups[it->second].push_back(static_cast<int>(i));
+void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
+    out.Clear();
+    std::vector<DrawItem>& sorted = out.sorted;
+    Gather(scene, camera, sorted);
+
+    // Every item that may join others gets its key; a group is the members of one key.
+    constexpr int Alone = -1;
+    constexpr int Led = -2;  // joins a group whose first member came earlier
+    out.members.clear();
+    out.passed.clear();
+    out.groupAt.assign(sorted.size(), Alone);
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const DrawItem& item = sorted[i];
+        const Joining joining = JoiningOf(item);
+        Key key = KeyOf(item);
+        if (!Opaque(item.queue) && joining != Joining::Anywhere)
+            key[5] = TransparentGroup(out.passed, item, joining);
+        if (joining == Joining::Alone) continue;
+        out.groupAt[i] = Led;
+        out.members.push_back({key, static_cast<int>(i)});
     }
-    out.items.reserve(found.size());
-    for (size_t g = 0; g < groups.size(); ++g) {
+    std::sort(out.members.begin(), out.members.end(),
+              [](const DrawList::Member& a, const DrawList::Member& b) {
+                  return a.key != b.key ? a.key < b.key : a.sorted < b.sorted;
+              });
+    for (size_t m = 0; m < out.members.size(); ++m)
+        if (m == 0 || out.members[m].key != out.members[m - 1].key)
+            out.groupAt[static_cast<size_t>(out.members[m].sorted)] = static_cast<int>(m);
+
+    out.items.reserve(sorted.size());
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const int at = out.groupAt[i];
+        if (at == Led) continue;
         const int first = static_cast<int>(out.items.size());
-        for (int index : groups[g]) out.items.push_back(found[static_cast<size_t>(index)]);
-        out.batches.push_back({first, static_cast<int>(groups[g].size()), instanced[g]});
+        if (at == Alone) {
+            out.items.push_back(sorted[i]);
+        } else {
+            const Key& key = out.members[static_cast<size_t>(at)].key;
+            for (size_t m = static_cast<size_t>(at); m < out.members.size() && out.members[m].key == key; ++m)
+                out.items.push_back(sorted[static_cast<size_t>(out.members[m].sorted)]);
+        }
+        const int count = static_cast<int>(out.items.size()) - first;
+        out.batches.push_back({first, count, sorted[i].mesh != nullptr && count > 1});
     }
 }
 

@@ -1,9 +1,17 @@
 #pragma once
 // What one camera draws in a frame, in order: the visible renderers of its culling mask inside its view,
 // one item per sub-mesh, sorted by render queue, opaque queues front to back and transparent ones back
-// to front. Opaque items of an instancing material without a property block that share mesh, sub-mesh,
-// material and layer are gathered into one batch for a single instanced draw. Pure bookkeeping, so it is
-// tested headless; the graphics backend draws the batches.
+// to front. Items are then gathered into batches, each one draw call:
+// - meshes of an instancing material that share mesh, sub-mesh, material, layer and queue, whose
+//   renderers have no property block or one that sets only the instance colour: anywhere among the
+//   opaque items (depth keeps what is in front); among transparent ones only where the move changes no
+//   pixel (past additive items when additive themselves, else past items covering other pixels);
+// - every line of one material, layer and queue, built into one buffer.
+// A batch stands at the place of its first member. Pure bookkeeping, so it is tested headless, and it
+// keeps its buffers between frames, so a list of the same size allocates nothing.
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +24,21 @@ class Mesh;
 class Renderer;
 class Scene;
 
+// The colour an instanced draw carries per instance: the renderer's property block's value, else the
+// material's. A block that sets nothing else does not stop its renderer from joining a batch.
+inline constexpr std::string_view InstanceColorProperty = "_BaseColor";
+
+struct ScreenArea {
+    Vec2 low{0.0f};
+    Vec2 high{0.0f};
+    bool Overlaps(const ScreenArea& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+    ScreenArea Union(const ScreenArea& other) const {
+        return {glm::min(low, other.low), glm::max(high, other.high)};
+    }
+};
+
 struct DrawItem {
     const Renderer* renderer = nullptr;
     const Mesh* mesh = nullptr;  // null for a line
@@ -24,17 +47,37 @@ struct DrawItem {
     int queue = 0;
     int layer = 0;
     float depth = 0.0f;  // view-space distance of the renderer's bounds centre
+    int found = 0;       // the order it was found in, which settles ties
+    ScreenArea area;     // of transparent items: the part of the screen their bounds cover
 };
 
 struct DrawBatch {
     int first = 0;  // into DrawList::items
     int count = 0;
+    // Meshes: more than one, drawn instanced. Lines are always one batch per material, never instanced.
     bool instanced = false;
 };
 
 struct DrawList {
-    std::vector<DrawItem> items;
+    std::vector<DrawItem> items;  // batch after batch, each batch's members in sorted order
     std::vector<DrawBatch> batches;
+
+    // Working space of BuildDrawList, kept so that its capacity carries over to the next frame.
+    struct Member {
+        std::array<std::uintptr_t, 6> key;  // mesh, sub-mesh, material, layer, queue, stretch of the order
+        int sorted;
+    };
+    std::vector<DrawItem> sorted;
+    std::vector<Member> members;
+    std::vector<int> groupAt;  // per sorted item: where in members the group it leads starts, or < 0
+    struct Passed {  // a transparent mesh draw, as later items would pass it on their way to their group
+        std::array<std::uintptr_t, 6> key;
+        ScreenArea area;
+        bool additive;
+        bool joinable;
+    };
+    std::vector<Passed> passed;
+
     void Clear() {
         items.clear();
         batches.clear();

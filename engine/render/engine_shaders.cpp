@@ -36,7 +36,7 @@ uniform sampler2D _BaseMap;
 uniform float _Smoothness;
 uniform float _Cutoff;
 void main() {
-    vec4 albedo = _BaseColor * texture(_BaseMap, v_UV) * v_Color;
+    vec4 albedo = engine_InstanceColor(_BaseColor) * texture(_BaseMap, v_UV) * v_Color;
 #ifdef _ALPHATEST_ON
     if (albedo.a < _Cutoff) discard;
 #endif
@@ -49,7 +49,7 @@ constexpr const char* UnlitFragment = R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 void main() {
-    fragColor = _BaseColor * v_Color * texture(_BaseMap, v_UV);
+    fragColor = engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV);
 }
 )";
 
@@ -59,7 +59,7 @@ constexpr const char* AdditiveFragment = R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 void main() {
-    vec4 glow = _BaseColor * v_Color * texture(_BaseMap, v_UV);
+    vec4 glow = engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV);
     fragColor = vec4(glow.rgb * glow.a, 1.0);
 }
 )";
@@ -79,8 +79,9 @@ void main() {
     float crest = clamp(0.5 + 0.3 * a + 0.2 * b + 0.1 * c, 0.0, 1.0);
     vec3 bend = vec3(0.06 * a + 0.03 * c, 0.0, 0.05 * b - 0.03 * c);
     vec3 normal = normalize(normalize(v_Normal) + bend);
-    vec3 albedo = mix(_BaseColor.rgb, clamp(_CrestColor.rgb, 0.0, 1.0), crest * crest);
-    fragColor = vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), _BaseColor.a);
+    vec4 base = engine_InstanceColor(_BaseColor);
+    vec3 albedo = mix(base.rgb, clamp(_CrestColor.rgb, 0.0, 1.0), crest * crest);
+    fragColor = vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), base.a);
 }
 )";
 

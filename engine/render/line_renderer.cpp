@@ -23,17 +23,17 @@ void LineRenderer::SetPositions(std::span<const Vec3> points) {
     positions.assign(points.begin(), points.end());
 }
 
-std::vector<Vec3> LineRenderer::WorldPositions() const {
-    if (useWorldSpace) return positions;
+void LineRenderer::WorldPositions(std::vector<Vec3>& out) const {
+    out.assign(positions.begin(), positions.end());
+    if (useWorldSpace) return;
     const Mat4& world = GetTransform().LocalToWorld();
-    std::vector<Vec3> mapped;
-    mapped.reserve(positions.size());
-    for (const Vec3& p : positions) mapped.push_back(Vec3(world * Vec4(p, 1.0f)));
-    return mapped;
+    for (Vec3& p : out) p = Vec3(world * Vec4(p, 1.0f));
 }
 
+// Asked of every line every frame, so it maps the box of the points rather than each point.
 Bounds LineRenderer::WorldBounds() const {
-    Bounds box = Bounds::Enclosing(WorldPositions());
+    Bounds box = Bounds::Enclosing(positions);
+    if (!useWorldSpace) box = box.Transformed(GetTransform().LocalToWorld());
     const float halfWidth =
         0.5f * std::abs(widthMultiplier) * std::max(std::abs(startWidth), std::abs(endWidth));
     box.extents += Vec3(halfWidth);

@@ -41,8 +41,8 @@ public:
     int NumCapVertices() const { return capVertices; }
     void SetNumCapVertices(int count) { capVertices = count < 0 ? 0 : count; }
 
-    // The points in world space.
-    std::vector<Vec3> WorldPositions() const;
+    // The points in world space, written over `out` (whose capacity is kept).
+    void WorldPositions(std::vector<Vec3>& out) const;
     Bounds WorldBounds() const override;
 
 private:

@@ -33,13 +33,15 @@ void AppendCap(Ribbon& out, Vec3 centre, Vec3 side, Vec3 outward, float halfWidt
 }  // namespace
 
 void AppendRibbon(const LineRenderer& line, const RibbonView& view, Ribbon& out) {
-    std::vector<Vec3> points = line.WorldPositions();
+    std::vector<Vec3>& points = out.points;
+    line.WorldPositions(points);
     if (points.size() < 2) return;
     const bool loop = line.Loop() && points.size() >= 3;
     if (loop) points.push_back(points.front());
     const size_t count = points.size();
 
-    std::vector<float> along(count, 0.0f);
+    std::vector<float>& along = out.along;
+    along.assign(count, 0.0f);
     for (size_t i = 1; i < count; ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
     const float total = along.back();
 

@@ -14,9 +14,19 @@ struct RibbonVertex {
     Vec2 uv;  // u along the line 0..1, v across 0..1
 };
 
+// Every line of a batch appends to one ribbon, which the renderer keeps from frame to frame: cleared,
+// not freed, so building it allocates nothing once it has grown.
 struct Ribbon {
     std::vector<RibbonVertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Working space of the line being added.
+    std::vector<Vec3> points;
+    std::vector<float> along;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
 };
 
 struct RibbonView {

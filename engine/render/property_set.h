@@ -55,6 +55,11 @@ public:
     }
 
     bool Empty() const { return colors.empty() && floats.empty() && textures.empty(); }
+    // Whether the set holds no value but, perhaps, the colour of that name.
+    bool SetsNothingBut(std::string_view colorName) const {
+        return floats.empty() && textures.empty() &&
+               (colors.empty() || (colors.size() == 1 && colors.begin()->first == colorName));
+    }
     void Clear() {
         colors.clear();
         floats.clear();

@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
@@ -43,6 +44,23 @@ void ApplyCull(CullMode cull) {
     glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
 }
 
+// The colour an instance carries: its block's, else its material's, handed to the GPU as a colour
+// uniform is.
+Vec4 InstanceColorOf(const DrawItem& item) {
+    const MaterialPropertyBlock* block = item.renderer->PropertyBlock();
+    const Color* c = block ? block->FindColor(InstanceColorProperty) : nullptr;
+    if (!c) c = item.material->Properties().FindColor(InstanceColorProperty);
+    const Color value = c ? *c : PropertySet::DefaultColor;
+    return {value.r, value.g, value.b, value.a};
+}
+
+// A batch's share of the frame's buffers: its first instance and their count, or its lines' first index
+// and index count.
+struct BatchSpan {
+    int first = 0;
+    int count = 0;
+};
+
 CullMode CullFor(const Material& material, const ShaderDefinition& definition) {
     if (!material.HasFloat("_Cull")) return definition.cull;
     const int value = static_cast<int>(material.GetFloat("_Cull"));
@@ -57,14 +75,16 @@ struct SceneRenderer::State {
     std::unique_ptr<GlTarget> frame;
     ProgramCache programs;
     GLuint whiteTexture = 0;
-    GLuint instanceBuffer = 0;
+    GlStreamBuffer instanceBuffer;
     GLuint lineArray = 0;
-    GLuint lineVertices = 0;
-    GLuint lineIndices = 0;
+    GlStreamBuffer lineVertices;
+    GlStreamBuffer lineIndices;
+    // Kept from frame to frame, so that a frame like the last allocates nothing.
+    std::vector<Camera*> cameras;
     DrawList list;
-    Ribbon ribbon;
-    std::vector<GlVertex> lineScratch;
-    std::vector<Mat4> instances;
+    Ribbon ribbon;                        // every line the camera draws
+    std::vector<InstanceData> instances;  // every instance the camera draws
+    std::vector<BatchSpan> spans;         // per batch: its instances, or its line's indices
     SceneLighting lighting;
     unsigned cameraStamp = 0;
     const Program* boundProgram = nullptr;
@@ -78,10 +98,8 @@ struct SceneRenderer::State {
             return;
         }
         glDeleteTextures(1, &whiteTexture);
-        glDeleteBuffers(1, &instanceBuffer);
         glDeleteVertexArrays(1, &lineArray);
-        glDeleteBuffers(1, &lineVertices);
-        glDeleteBuffers(1, &lineIndices);
+        for (GlStreamBuffer* buffer : {&instanceBuffer, &lineVertices, &lineIndices}) buffer->Delete();
     }
 
     // (Re)makes the renderer's own GL objects for the current context.
@@ -98,14 +116,12 @@ struct SceneRenderer::State {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenBuffers(1, &instanceBuffer);
+        for (GlStreamBuffer* buffer : {&instanceBuffer, &lineVertices, &lineIndices}) buffer->Make();
         glGenVertexArrays(1, &lineArray);
-        glGenBuffers(1, &lineVertices);
-        glGenBuffers(1, &lineIndices);
         glBindVertexArray(lineArray);
-        glBindBuffer(GL_ARRAY_BUFFER, lineVertices);
-        BindVertexLayout();
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices);
+        glBindBuffer(GL_ARRAY_BUFFER, lineVertices.name);
+        BindRibbonLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices.name);
         glBindVertexArray(0);
         glFrontFace(GL_CW);  // left-handed: clockwise as seen is the front
     }
@@ -119,12 +135,14 @@ struct SceneRenderer::State {
 
     void Draw(Scene& scene);
     void DrawCamera(Scene& scene, Camera& camera);
-    void DrawItems(const Camera& camera, const engine::DrawBatch& batch);
+    void FillBuffers(const Camera& camera);
+    void DrawItems(const Camera& camera, const engine::DrawBatch& batch, const BatchSpan& span);
     void SetMaterialUniforms(const Program& program, const Material& material,
                              const MaterialPropertyBlock* block);
     void SetLayerLights(const Program& program, int layer);
     void SetCameraUniforms(Program& program, const Camera& camera);
-    void DrawLine(const Camera& camera, const LineRenderer& line);
+    void DrawInstances(const GlMesh& gpu, const GlMesh::Range& range, const BatchSpan& span);
+    void DrawLines(const BatchSpan& span);
 };
 
 void SceneRenderer::State::Draw(Scene& scene) {
@@ -132,7 +150,7 @@ void SceneRenderer::State::Draw(Scene& scene) {
     PrepareFrame();
     if (!frame) return;
     lighting = GatherLighting(scene);
-    std::vector<Camera*> cameras;
+    cameras.clear();
     for (Camera* camera : Camera::All())
         if (&camera->GetScene() == &scene && camera->IsActiveAndEnabled() && !camera->DestroyPending())
             cameras.push_back(camera);
@@ -188,7 +206,8 @@ void SceneRenderer::State::DrawCamera(Scene& scene, Camera& camera) {
 
     ++cameraStamp;
     BuildDrawList(scene, camera, list);
-    for (const engine::DrawBatch& batch : list.batches) DrawItems(camera, batch);
+    FillBuffers(camera);
+    for (size_t b = 0; b < list.batches.size(); ++b) DrawItems(camera, list.batches[b], spans[b]);
     if (target != frame.get()) target->Resolve();
 }
 
@@ -261,7 +280,40 @@ void SceneRenderer::State::SetMaterialUniforms(const Program& program, const Mat
     glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBatch& batch) {
+// The camera's instances and lines, each sent to the GPU in one piece before its batches draw.
+void SceneRenderer::State::FillBuffers(const Camera& camera) {
+    instances.clear();
+    ribbon.Clear();
+    spans.clear();
+    const Transform& eye = camera.GetTransform();
+    const RibbonView view{eye.Position(), eye.Forward(), camera.Orthographic()};
+    for (const engine::DrawBatch& batch : list.batches) {
+        const auto members =
+            std::span(list.items).subspan(static_cast<size_t>(batch.first), static_cast<size_t>(batch.count));
+        if (batch.instanced) {
+            spans.push_back({static_cast<int>(instances.size()), batch.count});
+            for (const DrawItem& item : members)
+                instances.push_back({item.renderer->GetTransform().LocalToWorld(), InstanceColorOf(item)});
+        } else if (!members.front().mesh) {
+            const auto first = static_cast<int>(ribbon.indices.size());
+            for (const DrawItem& item : members)
+                AppendRibbon(static_cast<const LineRenderer&>(*item.renderer), view, ribbon);
+            spans.push_back({first, static_cast<int>(ribbon.indices.size()) - first});
+        } else {
+            spans.push_back({});
+        }
+    }
+    if (!instances.empty()) instanceBuffer.Upload(GL_ARRAY_BUFFER, std::span(instances));
+    if (!ribbon.indices.empty()) {
+        glBindVertexArray(lineArray);
+        lineVertices.Upload(GL_ARRAY_BUFFER, std::span(ribbon.vertices));
+        lineIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(ribbon.indices));
+        glBindVertexArray(0);
+    }
+}
+
+void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBatch& batch,
+                                     const BatchSpan& span) {
     const DrawItem& first = list.items[static_cast<size_t>(batch.first)];
     const Material& material = *first.material;
     const Shader& shader = *material.GetShader();
@@ -273,69 +325,50 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     }
     SetCameraUniforms(*program, camera);
     SetLayerLights(*program, first.layer);
-    SetMaterialUniforms(*program, material, first.renderer->PropertyBlock());
+    // An instanced batch's blocks hold only the instance colour, which travels with each instance.
+    SetMaterialUniforms(*program, material, batch.instanced ? nullptr : first.renderer->PropertyBlock());
     const ShaderDefinition& definition = shader.Definition();
     ApplyBlend(definition.blend);
     glDepthMask(definition.depthWrite ? GL_TRUE : GL_FALSE);
 
     if (!first.mesh) {
         ApplyCull(CullMode::Off);  // a ribbon's winding depends on the view, so both faces show
-        DrawLine(camera, static_cast<const LineRenderer&>(*first.renderer));
+        DrawLines(span);
         return;
     }
     ApplyCull(CullFor(material, definition));
     const GlMesh* gpu = Upload(*first.mesh);
     const GlMesh::Range& range = gpu->subMeshes[static_cast<size_t>(first.subMesh)];
     glBindVertexArray(gpu->vertexArray);
-    const auto* offset = reinterpret_cast<const void*>(range.byteOffset);
-    const int triangles = range.count / 3;
-    if (!batch.instanced) {
-        const Mat4& model = first.renderer->GetTransform().LocalToWorld();
-        glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &model[0][0]);
-        glDrawElements(GL_TRIANGLES, range.count, gpu->indexType, offset);
-        RenderStats::Frame().Count(triangles);
+    if (batch.instanced) {
+        DrawInstances(*gpu, range, span);
         return;
     }
-    instances.clear();
-    for (int i = 0; i < batch.count; ++i)
-        instances.push_back(
-            list.items[static_cast<size_t>(batch.first + i)].renderer->GetTransform().LocalToWorld());
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Mat4)), instances.data(),
-                 GL_STREAM_DRAW);
-    for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(4 + column);
-        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              reinterpret_cast<const void*>(sizeof(Vec4) * column));
-        glVertexAttribDivisor(4 + column, 1);
-    }
-    glDrawElementsInstanced(GL_TRIANGLES, range.count, gpu->indexType, offset, batch.count);
-    RenderStats::Frame().Count(triangles * batch.count, true);
+    const Mat4& model = first.renderer->GetTransform().LocalToWorld();
+    glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &model[0][0]);
+    glDrawElements(GL_TRIANGLES, range.count, gpu->indexType,
+                   reinterpret_cast<const void*>(range.byteOffset));
+    RenderStats::Frame().Count(range.count / 3);
 }
 
-void SceneRenderer::State::DrawLine(const Camera& camera, const LineRenderer& line) {
-    ribbon.vertices.clear();
-    ribbon.indices.clear();
-    const Transform& eye = camera.GetTransform();
-    AppendRibbon(line, {eye.Position(), eye.Forward(), camera.Orthographic()}, ribbon);
-    if (ribbon.indices.empty()) return;
-    lineScratch.clear();
-    for (const RibbonVertex& v : ribbon.vertices)
-        lineScratch.push_back({{v.position.x, v.position.y, v.position.z},
-                               {0.0f, 1.0f, 0.0f},
-                               {v.uv.x, v.uv.y},
-                               {v.color.r, v.color.g, v.color.b, v.color.a}});
+void SceneRenderer::State::DrawInstances(const GlMesh& gpu, const GlMesh::Range& range,
+                                         const BatchSpan& span) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.name);
+    BindInstanceLayout(static_cast<size_t>(span.first) * sizeof(InstanceData));
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, gpu.indexType,
+                            reinterpret_cast<const void*>(range.byteOffset), span.count);
+    RenderStats::Frame().Count(range.count / 3 * span.count, true);
+}
+
+void SceneRenderer::State::DrawLines(const BatchSpan& span) {
+    if (span.count == 0) return;
     const Mat4 identity(1.0f);
     glUniformMatrix4fv(boundProgram->engine.model, 1, GL_FALSE, &identity[0][0]);
     glBindVertexArray(lineArray);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineScratch.size() * sizeof(GlVertex)),
-                 lineScratch.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(ribbon.indices.size() * sizeof(std::uint32_t)),
-                 ribbon.indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ribbon.indices.size()), GL_UNSIGNED_INT, nullptr);
-    RenderStats::Frame().Count(static_cast<int>(ribbon.indices.size() / 3));
+    glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);  // ribbons carry no normal: face up, as the contract says
+    glDrawElements(GL_TRIANGLES, span.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(span.first) * sizeof(std::uint32_t)));
+    RenderStats::Frame().Count(span.count / 3);
 }
 
 SceneRenderer::SceneRenderer(int samples) : state(std::make_unique<State>(samples)) {}

@@ -27,10 +27,16 @@ layout(location = 2) in vec2 engine_UV;
 layout(location = 3) in vec4 engine_Color;
 #ifdef ENGINE_INSTANCED
 layout(location = 4) in mat4 engine_InstanceModel;
+layout(location = 8) in vec4 engine_InstanceBaseColor;
+flat out vec4 engine_PassedInstanceColor;
 mat4 engine_ModelMatrix() { return engine_InstanceModel; }
+vec4 engine_InstanceColor(vec4 uniformColor) { return engine_InstanceBaseColor; }
+// The shader's own main runs inside the engine's, which hands the instance colour on to the fragments.
+#define main engine_ShaderMain
 #else
 uniform mat4 engine_Model;
 mat4 engine_ModelMatrix() { return engine_Model; }
+vec4 engine_InstanceColor(vec4 uniformColor) { return uniformColor; }
 #endif
 uniform mat4 engine_ViewProjection;
 // For a matrix R S without skew the normal matrix R S^-1 equals M S^-2, and S^2 is the squared column lengths.
@@ -42,6 +48,12 @@ vec3 engine_WorldNormal(vec3 n) {
 )";
 
 constexpr const char* FragmentPrelude = R"(
+#ifdef ENGINE_INSTANCED
+flat in vec4 engine_PassedInstanceColor;
+vec4 engine_InstanceColor(vec4 uniformColor) { return engine_PassedInstanceColor; }
+#else
+vec4 engine_InstanceColor(vec4 uniformColor) { return uniformColor; }
+#endif
 vec3 engine_Reflected(vec3 albedo, vec3 normal, vec3 toLight, vec3 toCamera, vec3 light, float smoothness) {
     float diffuse = max(dot(normal, toLight), 0.0);
     if (diffuse <= 0.0) return vec3(0.0);
@@ -63,6 +75,14 @@ vec3 engine_LitColor(vec3 albedo, vec3 worldPosition, vec3 normal, float smoothn
                                   engine_PointLightColor[i] * fade * fade, smoothness);
     }
     return color;
+}
+)";
+
+constexpr const char* InstancedVertexEpilogue = R"(
+#undef main
+void main() {
+    engine_PassedInstanceColor = engine_InstanceBaseColor;
+    engine_ShaderMain();
 }
 )";
 
@@ -154,8 +174,10 @@ Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std
 
     const ShaderDefinition& definition = shader.Definition();
     std::string error;
-    const GLuint vertex = Compile(
-        GL_VERTEX_SHADER, Prelude(GL_VERTEX_SHADER, keywords, instanced) + definition.vertexSource, error);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER,
+                                  Prelude(GL_VERTEX_SHADER, keywords, instanced) + definition.vertexSource +
+                                      (instanced ? InstancedVertexEpilogue : ""),
+                                  error);
     const GLuint fragment =
         vertex ? Compile(GL_FRAGMENT_SHADER,
                          Prelude(GL_FRAGMENT_SHADER, keywords, instanced) + definition.fragmentSource, error)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/line_ribbon.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -70,17 +71,54 @@ void GlTarget::Resolve() const {
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+namespace {
+// Input `location` reads `size` floats at `offset` in every `stride` bytes of the bound array buffer.
+void FloatInput(GLuint location, GLint size, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+}  // namespace
+
 void BindVertexLayout() {
-    const auto stride = static_cast<GLsizei>(sizeof(GlVertex));
-    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, color)));
+    FloatInput(0, 3, sizeof(GlVertex), offsetof(GlVertex, position));
+    FloatInput(1, 3, sizeof(GlVertex), offsetof(GlVertex, normal));
+    FloatInput(2, 2, sizeof(GlVertex), offsetof(GlVertex, uv));
+    FloatInput(3, 4, sizeof(GlVertex), offsetof(GlVertex, color));
+}
+
+void BindRibbonLayout() {
+    FloatInput(0, 3, sizeof(RibbonVertex), offsetof(RibbonVertex, position));
+    glDisableVertexAttribArray(1);
+    FloatInput(2, 2, sizeof(RibbonVertex), offsetof(RibbonVertex, uv));
+    FloatInput(3, 4, sizeof(RibbonVertex), offsetof(RibbonVertex, color));
+}
+
+void BindInstanceLayout(size_t byteOffset) {
+    for (GLuint column = 0; column < 4; ++column)
+        FloatInput(4 + column, 4, sizeof(InstanceData), byteOffset + sizeof(Vec4) * column);
+    FloatInput(8, 4, sizeof(InstanceData), byteOffset + offsetof(InstanceData, color));
+    for (GLuint location = 4; location <= 8; ++location) glVertexAttribDivisor(location, 1);
+}
+
+void GlStreamBuffer::Make() {
+    glGenBuffers(1, &name);
+    capacity = 0;
+}
+
+void GlStreamBuffer::Delete() {
+    glDeleteBuffers(1, &name);
+    name = 0;
+    capacity = 0;
+}
+
+void GlStreamBuffer::Upload(GLenum target, const void* data, GLsizeiptr bytes) {
+    glBindBuffer(target, name);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, 2 * capacity);
+        glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, bytes, data);
 }
 
 const GlMesh* Upload(const Mesh& mesh) {

@@ -1,7 +1,10 @@
 #pragma once
 // GPU copies of meshes, textures and render textures, made on first use and remade when the asset changes.
 
+#include <span>
 #include <vector>
+
+#include "engine/core/math.h"
 
 #include "engine/render/asset.h"
 #include "engine/render/gles/gl_api.h"
@@ -61,6 +64,22 @@ struct GlTexture final : GlResource {
     ~GlTexture() override;
 };
 
+// A buffer refilled every frame. It grows when a frame needs more than it holds and is otherwise
+// rewritten in place, so a steady frame makes no new storage.
+struct GlStreamBuffer {
+    GLuint name = 0;
+    GLsizeiptr capacity = 0;
+    void Make();
+    void Delete();
+    // Binds the buffer to the target (for GL_ELEMENT_ARRAY_BUFFER, with the vertex array it belongs to
+    // bound) and writes the data at its start.
+    void Upload(GLenum target, const void* data, GLsizeiptr bytes);
+    template <class T>
+    void Upload(GLenum target, std::span<T> data) {
+        Upload(target, data.data(), static_cast<GLsizeiptr>(data.size_bytes()));
+    }
+};
+
 // The interleaved layout the engine's vertex inputs use.
 struct GlVertex {
     float position[3];
@@ -70,6 +89,19 @@ struct GlVertex {
 };
 // Points the vertex inputs 0..3 at an interleaved buffer bound to GL_ARRAY_BUFFER.
 void BindVertexLayout();
+// Points the inputs 0, 2 and 3 at ribbon vertices in the buffer bound to GL_ARRAY_BUFFER; the normal
+// (input 1) is left to a constant.
+void BindRibbonLayout();
+
+// What an instanced draw reads per instance: the model matrix (inputs 4..7) and the instance colour
+// (input 8).
+struct InstanceData {
+    Mat4 model;
+    Vec4 color;
+};
+// Points the instance inputs at the buffer bound to GL_ARRAY_BUFFER, from the byte offset on, one
+// InstanceData per instance.
+void BindInstanceLayout(size_t byteOffset);
 
 const GlMesh* Upload(const Mesh& mesh);
 // Makes (or remakes after a size change) a target; null when the GPU refuses it, with an error line.

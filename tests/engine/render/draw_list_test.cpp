@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -24,6 +26,26 @@ struct Stage {
         auto& renderer = *object.GetComponent<MeshRenderer>();
         renderer.SetSharedMaterial(std::move(material));
         return renderer;
+    }
+    LineRenderer& Line(const std::string& name, Vec3 from, Vec3 to, std::shared_ptr<Material> material) {
+        auto& line = scene.CreateObject(name).AddComponent<LineRenderer>();
+        const Vec3 points[] = {from, to};
+        line.SetPositions(points);
+        line.SetSharedMaterial(std::move(material));
+        return line;
+    }
+    // The batches in drawing order, members by name: "a b | c" is a and b in one draw, then c.
+    std::string Batches() {
+        DrawList list;
+        BuildDrawList(scene, camera, list);
+        std::string text;
+        for (const DrawBatch& batch : list.batches) {
+            if (!text.empty()) text += " | ";
+            for (int i = 0; i < batch.count; ++i)
+                text += (i ? " " : "") +
+                        list.items[static_cast<size_t>(batch.first + i)].renderer->Object().Name();
+        }
+        return text;
     }
     std::vector<std::string> Names() {
         DrawList list;
@@ -104,27 +126,92 @@ TEST(DrawSelection, EachSubMeshDrawsWithItsOwnMaterial) {
     EXPECT_EQ(list.items[1].material, grass.get());
 }
 
-TEST(DrawBatching, SharedMeshAndInstancingMaterialBecomeOneBatchUnlessOverridden) {
+TEST(DrawBatching, SharedMeshAndInstancingMaterialBecomeOneInstancedBatchThatTintsCanJoin) {
     Stage s;
     auto instanced = Made(EngineShaders::StandardLit, true);
     auto single = Made(EngineShaders::StandardLit, false);
-    for (int i = 0; i < 5; ++i) s.Cube("pine " + std::to_string(i), {float(i), 0, 10.0f + i}, instanced);
-    s.Cube("pine on layer 3", {0, 0, 12}, instanced, 3);
-    s.Cube("tinted pine", {0, 0, 11}, instanced);
+    for (int i = 0; i < 3; ++i) s.Cube("pine" + std::to_string(i), {float(i), 0, 10.0f + i}, instanced);
+    s.Cube("layer3", {0, 0, 12}, instanced, 3);
     MaterialPropertyBlock tint;
     tint.SetColor("_BaseColor", Color::Black());
-    s.scene.Find("tinted pine")->GetComponent<MeshRenderer>()->SetPropertyBlock(&tint);
-    s.Cube("box a", {0, 0, 20}, single);
-    s.Cube("box b", {0, 0, 21}, single);
+    s.Cube("tinted", {0, 0, 10.5f}, instanced).SetPropertyBlock(&tint);
+    MaterialPropertyBlock glossy = tint;
+    glossy.SetFloat("_Smoothness", 0.9f);
+    s.Cube("glossy", {0, 0, 11.5f}, instanced).SetPropertyBlock(&glossy);
+    s.Cube("boxA", {0, 0, 20}, single);
+    s.Cube("boxB", {0, 0, 21}, single);
 
+    // The pines with the tinted one at their nearest member; a block setting more than the tint, another
+    // layer and a material without instancing each draw alone.
+    EXPECT_EQ(s.Batches(), "pine0 tinted pine1 pine2 | glossy | layer3 | boxA | boxB");
     DrawList list;
     BuildDrawList(s.scene, s.camera, list);
-    ASSERT_EQ(list.items.size(), 9u);
-    std::vector<std::pair<int, bool>> batches;
-    for (const DrawBatch& b : list.batches) batches.push_back({b.count, b.instanced});
-    // The five pines at their nearest member, the tinted one alone, layer 3 apart, the boxes one by one.
-    EXPECT_EQ(batches,
-              (std::vector<std::pair<int, bool>>{{5, true}, {1, false}, {1, true}, {1, false}, {1, false}}));
+    std::vector<bool> instanced_;
+    for (const DrawBatch& b : list.batches) instanced_.push_back(b.instanced);
+    EXPECT_EQ(instanced_, (std::vector<bool>{true, false, false, false, false}));
+}
+
+// Transparent quads, back to front, join a draw further back only where that changes no pixel.
+struct TransparentCase {
+    const char* what;
+    // name, material ("add" and "otherAdd" additive, "alpha" and "other" alpha-blended), x, distance
+    std::vector<std::tuple<const char*, const char*, float, float>> quads;
+    const char* batches;
+};
+
+void PrintTo(const TransparentCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class TransparentBatching : public ::testing::TestWithParam<TransparentCase> {};
+
+TEST_P(TransparentBatching, JoinsOnlyWhereThePictureStaysTheSame) {
+    Stage s;
+    auto add = Made(EngineShaders::UnlitAdditive, true);
+    auto otherAdd = Made(EngineShaders::UnlitAdditive, true);
+    auto alpha = Made(EngineShaders::UnlitTransparent, true);
+    auto otherAlpha = Made(EngineShaders::UnlitTransparent, true);
+    for (const auto& [name, kind, x, z] : GetParam().quads) {
+        const std::string_view k = kind;
+        auto material = k == "add" ? add : k == "otherAdd" ? otherAdd : k == "alpha" ? alpha : otherAlpha;
+        MeshRenderer& quad = s.Cube(name, {x, 0, z}, material);
+        MaterialPropertyBlock tint;  // each its own colour, as the game's flashes and puffs are
+        tint.SetColor("_BaseColor", {x, z, 1, 1});
+        quad.SetPropertyBlock(&tint);
+    }
+    EXPECT_EQ(s.Batches(), GetParam().batches) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransparentBatching,
+    ::testing::Values(
+        TransparentCase{"additive ones add up in any order",
+                        {{"a1", "add", 0, 30}, {"b", "otherAdd", 0, 20}, {"a2", "add", 0, 10}},
+                        "a1 a2 | b"},
+        TransparentCase{"an alpha quad in between, in front of the far one, keeps the near one apart",
+                        {{"a1", "add", 0, 30}, {"b", "other", 0, 20}, {"a2", "add", 0, 10}},
+                        "a1 | b | a2"},
+        TransparentCase{"an alpha quad in between elsewhere on the screen lets them join",
+                        {{"a1", "alpha", 0, 30}, {"b", "other", 8, 20}, {"a2", "alpha", 0, 10}},
+                        "a1 a2 | b"},
+        TransparentCase{
+            "alpha ones of one material joined only past what they do not cover",
+            {{"a1", "alpha", 0, 40}, {"b", "other", 0, 30}, {"a2", "alpha", 0, 20}, {"a3", "alpha", 6, 10}},
+            "a1 | b | a2 a3"}));
+
+TEST(DrawBatching, LinesOfOneMaterialDrawAsOneBatchAtTheFarthest) {
+    Stage s;
+    auto glow = Made(EngineShaders::UnlitTransparent);
+    auto foam = Made(EngineShaders::UnlitOpaque);
+    s.Line("far trail", {-1, 0, 30}, {1, 0, 30}, glow);
+    s.Cube("smoke", {0, 0, 20}, Made(EngineShaders::UnlitTransparent));
+    s.Line("near trail", {-1, 0, 10}, {1, 0, 10}, glow);
+    s.Line("shore", {-1, 0, 15}, {1, 0, 15}, foam);
+    s.Line("tinted trail", {-1, 0, 12}, {1, 0, 12}, glow);
+    MaterialPropertyBlock tint;
+    tint.SetColor("_BaseColor", Color::Black());
+    s.scene.Find("tinted trail")->GetComponent<LineRenderer>()->SetPropertyBlock(&tint);
+    EXPECT_EQ(s.Batches(), "shore | far trail near trail | smoke | tinted trail");
 }
 
 TEST(DrawSelection, LinesDrawWithTheirFirstMaterial) {

@@ -101,6 +101,48 @@ TEST_F(SceneRender, PropertyBlockTintsOneOfTwoRenderersSharingAMaterial) {
     EXPECT_EQ(shared->GetColor("_BaseColor"), Color(0.0f, 0.8f, 0.0f, 1.0f));
 }
 
+TEST_F(SceneRender, FlashedRenderersOfOneMaterialDrawInOneInstancedCallEachInItsOwnColour) {
+    // Two materials, a row each of quads tinted one by one through property blocks (the last quad of
+    // each row keeps its material's colour), so both batches share the frame's instance buffer.
+    auto flash = Colored(EngineShaders::UnlitOpaque, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto tint = Colored(EngineShaders::UnlitOpaque, {1.0f, 1.0f, 0.0f, 1.0f});
+    flash->SetEnableInstancing(true);
+    tint->SetEnableInstancing(true);
+    const auto colourOf = [](int row, int column) {
+        return Color(0.2f * static_cast<float>(column), row == 0 ? 1.0f : 0.3f, row == 0 ? 0.0f : 0.6f, 1.0f);
+    };
+    constexpr int Columns = 5;
+    const Image frame = Draw("flashed_instances", [&](Scene& scene) {
+        FrontCamera(scene);
+        auto quad = Quad();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < Columns; ++column) {
+                MeshRenderer& renderer =
+                    Place(scene, "quad", quad, row == 0 ? flash : tint,
+                          {-5.0f + 2.5f * static_cast<float>(column), row == 0 ? 2.0f : -2.0f, 0}, 1.5f);
+                if (column == Columns - 1) continue;
+                MaterialPropertyBlock block;
+                block.SetColor("_BaseColor", colourOf(row, column));
+                renderer.SetPropertyBlock(&block);
+            }
+    });
+    ASSERT_FALSE(frame.Empty());
+    const RenderStats& stats = graphics->Renderer().LastFrame();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.instancedDraws, 2);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const Color c =
+                column == Columns - 1 ? (row == 0 ? Color(0, 0, 1) : Color(1, 1, 0)) : colourOf(row, column);
+            const float fx = 0.5f + (-5.0f + 2.5f * static_cast<float>(column)) / 13.33f;
+            const float fy = row == 0 ? 0.7f : 0.3f;
+            EXPECT_TRUE(Near(At(frame, fx, fy),
+                             {static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
+                              static_cast<int>(c.b * 255.0f + 0.5f)}))
+                << "row " << row << ", column " << column;
+        }
+}
+
 TEST_F(SceneRender, CullingMaskHidesTheLayersItLeavesOut) {
     const Image frame = Draw("culling_mask", [](Scene& scene) {
         Camera& camera = FrontCamera(scene);
@@ -143,6 +185,7 @@ TEST_F(SceneRender, LineRibbonAndClosedLoopShowTheirBlendedColours) {
         ring.SetSharedMaterial(glow);
     });
     ASSERT_FALSE(frame.Empty());
+    EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 1);  // both lines share one buffer and one draw
     const float barY = 0.5f - 3.0f / 10.0f;
     EXPECT_GT(At(frame, 0.08f, barY).r, 200);  // red at the start
     EXPECT_GT(At(frame, 0.92f, barY).b, 200);  // blue at the end

@@ -14,7 +14,6 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/material_property_block.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "hud/combat_hud.h"
@@ -78,7 +77,6 @@ void NavalCombat::Start() {
 
 void NavalCombat::ApplyApplicationSettings() {
     engine::Application::SetTargetFrameRate(60);
-    flashBlock = std::make_unique<engine::MaterialPropertyBlock>();
     engine::Application::SetRunInBackground(true);
     engine::Application::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
 }

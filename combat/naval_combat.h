@@ -40,7 +40,6 @@ class AudioSource;
 class Camera;
 class LineRenderer;
 class Material;
-class MaterialPropertyBlock;
 class Mesh;
 class Model;
 class RenderTexture;
@@ -518,7 +517,6 @@ private:
     engine::Vec3 cameraOffset{17.0f, 25.0f, -26.0f};
     engine::AudioSource* audioSource = nullptr;
     std::shared_ptr<engine::Mesh> effectMesh;
-    std::unique_ptr<engine::MaterialPropertyBlock> flashBlock;
     NavalCombatEffects* effects = nullptr;
     CombatHud* hud = nullptr;
 

@@ -7,7 +7,6 @@
 #include "combat/naval_combat.h"
 #include "effects/naval_combat_effects.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/material_property_block.h"
 #include "engine/render/renderer.h"
 
 namespace Korvane {
@@ -97,11 +96,9 @@ void NavalCombat::ResetFlash(Enemy& e) {
     }
 }
 
-// Every colour write goes through the one shared block: the renderer keeps a copy.
+// Written into the renderer's own block: every hit and every reset repaints a ship.
 void NavalCombat::PaintEnemy(engine::Renderer& renderer, engine::Color color) {
-    flashBlock->Clear();
-    flashBlock->SetColor(BaseColor, color);
-    renderer.SetPropertyBlock(flashBlock.get());
+    renderer.EditPropertyBlock().SetColor(BaseColor, color);
 }
 
 // Both accounts stop at the largest int: a very long campaign must not wrap into debt.

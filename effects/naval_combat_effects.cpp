@@ -65,9 +65,9 @@ void SetLineColor(engine::LineRenderer& line, Color color) {
     line.SetEndColor(color);
 }
 
-void SetBlockColor(engine::MaterialPropertyBlock& block, engine::MeshRenderer& renderer, Color color) {
-    block.SetColor(BaseColor, color);
-    renderer.SetPropertyBlock(&block);
+// Written into the renderer's own block, as it changes every frame of a fade.
+void SetBlockColor(engine::MeshRenderer& renderer, Color color) {
+    renderer.EditPropertyBlock().SetColor(BaseColor, color);
 }
 
 // Flashes and puffs face the battle camera; without one they keep the rotation they have.
@@ -181,7 +181,7 @@ void NavalCombatEffects::Flash(Vec3 point, Color tint, float size, float duratio
     FlareFx& flare = Take(flares, flareCursor);
     Restart(flare, point, tint, size, duration, view.Get());
     flare.root->SetLocalScale(Vec3(size));
-    SetBlockColor(flare.block, *flare.renderer, Boosted(tint, tint.a));
+    SetBlockColor(*flare.renderer, Boosted(tint, tint.a));
 }
 
 void NavalCombatEffects::Impact(Vec3 point, Color tint, float size) {
@@ -197,7 +197,7 @@ void NavalCombatEffects::Puff(Vec3 point, Vec3 velocity, Color tint, float size,
     puff.velocity = velocity;
     puff.stretch = stretch;
     puff.root->SetLocalScale(Vec3(size, size * stretch, size));
-    SetBlockColor(puff.block, *puff.renderer, tint);
+    SetBlockColor(*puff.renderer, tint);
 }
 
 void NavalCombatEffects::Muzzle(Vec3 point, Vec3 direction, float calibre) {
@@ -251,7 +251,7 @@ void NavalCombatEffects::Tick(float dt) {
         const float t = LifeFraction(flare.age, flare.duration);
         FaceView(*flare.root, camera);
         flare.root->SetLocalScale(Vec3(flare.size * (1.0f + 0.7f * t)));
-        SetBlockColor(flare.block, *flare.renderer, Boosted(flare.tint, (1.0f - t) * flare.tint.a));
+        SetBlockColor(*flare.renderer, Boosted(flare.tint, (1.0f - t) * flare.tint.a));
         if (t >= 1.0f) ObjectOf(flare).SetActive(false);
     }
     for (BoltFx& bolt : bolts) {
@@ -269,7 +269,7 @@ void NavalCombatEffects::Tick(float dt) {
         FaceView(*puff.root, camera);
         const float s = puff.size * (1.0f + 0.9f * t);
         puff.root->SetLocalScale(Vec3(s, s * puff.stretch, s));
-        SetBlockColor(puff.block, *puff.renderer, puff.tint.WithAlpha((1.0f - t) * puff.tint.a));
+        SetBlockColor(*puff.renderer, puff.tint.WithAlpha((1.0f - t) * puff.tint.a));
         if (t >= 1.0f) ObjectOf(puff).SetActive(false);
     }
 }

@@ -14,7 +14,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
-#include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "rules/naval_content.h"
@@ -34,11 +33,10 @@ public:
         float from = 0.0f;
         float to = 0.0f;
     };
-    // What flashes and puffs share: a camera-facing quad tinted through its own property block.
+    // What flashes and puffs share: a camera-facing quad tinted through its renderer's property block.
     struct QuadFx {
         engine::Transform* root = nullptr;
         engine::MeshRenderer* renderer = nullptr;
-        engine::MaterialPropertyBlock block;
         engine::Color tint;
         float age = 0.0f;
         float duration = 0.0f;

@@ -1,10 +1,16 @@
 #pragma once
 // Named colour, float and texture values, as materials and property blocks hold them. A shader reads
 // them by uniform name: a colour as vec4, a float as float, a texture as sampler2D.
-#include <map>
+//
+// A set holds a handful of values, so each kind is a small vector kept in name order, looked up by
+// comparing names as string views. Changing a value that is already there, or clearing the set and
+// setting the same names again, reuses the storage: hit flashes and fading effects rewrite their
+// colours every frame without allocating.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 
@@ -17,49 +23,42 @@ public:
     // What a colour reads as when it was never set: white, so an unset tint leaves the rest unchanged.
     static constexpr Color DefaultColor = Color::White();
 
-    void SetColor(std::string_view name, Color value) { colors.insert_or_assign(std::string(name), value); }
-    void SetFloat(std::string_view name, float value) { floats.insert_or_assign(std::string(name), value); }
+    void SetColor(std::string_view name, Color value) { Set(colors, name, value); }
+    void SetFloat(std::string_view name, float value) { Set(floats, name, value); }
     void SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-        textures.insert_or_assign(std::string(name), std::move(value));
+        Set(textures, name, std::move(value));
     }
 
-    bool HasColor(std::string_view name) const { return colors.find(name) != colors.end(); }
-    bool HasFloat(std::string_view name) const { return floats.find(name) != floats.end(); }
-    bool HasTexture(std::string_view name) const { return textures.find(name) != textures.end(); }
+    bool HasColor(std::string_view name) const { return FindColor(name) != nullptr; }
+    bool HasFloat(std::string_view name) const { return FindFloat(name) != nullptr; }
+    bool HasTexture(std::string_view name) const { return FindTexture(name) != nullptr; }
 
     // Unset: DefaultColor, 0, null.
     Color GetColor(std::string_view name) const {
-        auto it = colors.find(name);
-        return it == colors.end() ? DefaultColor : it->second;
+        const Color* value = FindColor(name);
+        return value ? *value : DefaultColor;
     }
     float GetFloat(std::string_view name) const {
-        auto it = floats.find(name);
-        return it == floats.end() ? 0.0f : it->second;
+        const float* value = FindFloat(name);
+        return value ? *value : 0.0f;
     }
     std::shared_ptr<Texture> GetTexture(std::string_view name) const {
-        auto it = textures.find(name);
-        return it == textures.end() ? nullptr : it->second;
+        const std::shared_ptr<Texture>* value = FindTexture(name);
+        return value ? *value : nullptr;
     }
     // Pointers into the set, null when unset: the renderer's lookups, which must tell unset from set.
-    const Color* FindColor(std::string_view name) const {
-        auto it = colors.find(name);
-        return it == colors.end() ? nullptr : &it->second;
-    }
-    const float* FindFloat(std::string_view name) const {
-        auto it = floats.find(name);
-        return it == floats.end() ? nullptr : &it->second;
-    }
-    const std::shared_ptr<Texture>* FindTexture(std::string_view name) const {
-        auto it = textures.find(name);
-        return it == textures.end() ? nullptr : &it->second;
-    }
+    // Good until a value of a new name is added.
+    const Color* FindColor(std::string_view name) const { return Find(colors, name); }
+    const float* FindFloat(std::string_view name) const { return Find(floats, name); }
+    const std::shared_ptr<Texture>* FindTexture(std::string_view name) const { return Find(textures, name); }
 
     bool Empty() const { return colors.empty() && floats.empty() && textures.empty(); }
     // Whether the set holds no value but, perhaps, the colour of that name.
     bool SetsNothingBut(std::string_view colorName) const {
         return floats.empty() && textures.empty() &&
-               (colors.empty() || (colors.size() == 1 && colors.begin()->first == colorName));
+               (colors.empty() || (colors.size() == 1 && colors.front().name == colorName));
     }
+    // Keeps the storage for the next values.
     void Clear() {
         colors.clear();
         floats.clear();
@@ -68,9 +67,38 @@ public:
     friend bool operator==(const PropertySet&, const PropertySet&) = default;
 
 private:
-    std::map<std::string, Color, std::less<>> colors;
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    template <class T>
+    struct Entry {
+        std::string name;
+        T value;
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+    template <class T>
+    using Values = std::vector<Entry<T>>;  // in name order, so equal sets compare equal
+
+    // The entry of the name, or where it would go.
+    template <class List>
+    static auto Position(List& values, std::string_view name) {
+        return std::lower_bound(values.begin(), values.end(), name,
+                                [](const auto& entry, std::string_view key) { return entry.name < key; });
+    }
+    template <class T>
+    static const T* Find(const Values<T>& values, std::string_view name) {
+        auto it = Position(values, name);
+        return it != values.end() && it->name == name ? &it->value : nullptr;
+    }
+    template <class T, class V>
+    static void Set(Values<T>& values, std::string_view name, V&& value) {
+        auto it = Position(values, name);
+        if (it != values.end() && it->name == name)
+            it->value = std::forward<V>(value);
+        else
+            values.insert(it, Entry<T>{std::string(name), std::forward<V>(value)});
+    }
+
+    Values<Color> colors;
+    Values<float> floats;
+    Values<std::shared_ptr<Texture>> textures;
 };
 
 }  // namespace engine

@@ -31,14 +31,17 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
     if (block)
         propertyBlock = *block;
     else
-        propertyBlock.reset();
+        propertyBlock.Clear();
+    hasPropertyBlock = block != nullptr;
+}
+
+MaterialPropertyBlock& Renderer::EditPropertyBlock() {
+    hasPropertyBlock = true;
+    return propertyBlock;
 }
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const {
-    if (propertyBlock)
-        block = *propertyBlock;
-    else
-        block.Clear();
+    block = propertyBlock;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // What mesh and line renderers share: the materials they draw with, an on/off switch, an optional
 // property block, and shadow switches kept as settings (the renderer casts no shadows yet).
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,10 +31,14 @@ public:
     // Copies the block's values; they override the material's values of the same names when drawn.
     // Null removes the override.
     void SetPropertyBlock(const MaterialPropertyBlock* block);
+    // The renderer's own block, to change its values where they are, with no block copied in: what a
+    // flash or a fade that rewrites a colour every frame uses. The block is the renderer's override from
+    // this call on, as after SetPropertyBlock.
+    MaterialPropertyBlock& EditPropertyBlock();
     // Fills the block with this renderer's values (empty without one).
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
-    bool HasPropertyBlock() const { return propertyBlock.has_value(); }
-    const MaterialPropertyBlock* PropertyBlock() const { return propertyBlock ? &*propertyBlock : nullptr; }
+    bool HasPropertyBlock() const { return hasPropertyBlock; }
+    const MaterialPropertyBlock* PropertyBlock() const { return hasPropertyBlock ? &propertyBlock : nullptr; }
 
     ShadowCastingMode ShadowCasting() const { return shadowCasting; }
     void SetShadowCasting(ShadowCastingMode mode) { shadowCasting = mode; }
@@ -51,7 +54,9 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Material>> materials;
-    std::optional<MaterialPropertyBlock> propertyBlock;
+    // Kept, emptied, while there is no override, so setting one again reuses its storage.
+    MaterialPropertyBlock propertyBlock;
+    bool hasPropertyBlock = false;
     ShadowCastingMode shadowCasting = ShadowCastingMode::On;
     bool receiveShadows = true;
     bool enabled = true;

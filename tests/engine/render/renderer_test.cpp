@@ -31,6 +31,40 @@ TEST(PropertyBlock, AssigningCopiesAndNoneRemovesWithoutTouchingTheMaterial) {
     EXPECT_TRUE(read.Empty());
 }
 
+TEST(PropertyBlock, EditingInPlaceOverridesAndRemovingStartsTheNextEditEmpty) {
+    HeadlessDriver driver([](Scene&) {});
+    auto& renderer = driver.GetScene().CreateObject("raider hull").AddComponent<MeshRenderer>();
+    renderer.EditPropertyBlock().SetColor("_BaseColor", {1.0f, 0.9f, 0.9f, 1.0f});
+    ASSERT_TRUE(renderer.HasPropertyBlock());
+    renderer.EditPropertyBlock().SetFloat("_Smoothness", 0.4f);
+    EXPECT_EQ(renderer.PropertyBlock()->GetColor("_BaseColor"), Color(1.0f, 0.9f, 0.9f, 1.0f));
+    EXPECT_EQ(renderer.PropertyBlock()->GetFloat("_Smoothness"), 0.4f);
+
+    renderer.SetPropertyBlock(nullptr);
+    EXPECT_EQ(renderer.PropertyBlock(), nullptr);
+    renderer.EditPropertyBlock().SetColor("_BaseColor", Color::Black());
+    EXPECT_FALSE(renderer.PropertyBlock()->HasFloat("_Smoothness"));
+}
+
+// Names kept in order: whatever order they come in, each is found, a rewrite replaces, and a prefix of a
+// set name is not taken for it.
+TEST(PropertyBlock, NamesSetInAnyOrderAreFoundAndEqualSetsCompareEqual) {
+    const std::vector<std::pair<std::string, float>> values = {
+        {"_Smoothness", 0.2f}, {"_Cull", 0.0f}, {"_Cutoff", 0.5f}, {"_Metallic", 0.1f}, {"_BumpScale", 1.5f}};
+    MaterialPropertyBlock forward;
+    MaterialPropertyBlock backward;
+    for (const auto& [name, value] : values) forward.SetFloat(name, value + 1.0f);
+    for (const auto& [name, value] : values) forward.SetFloat(name, value);
+    for (auto it = values.rbegin(); it != values.rend(); ++it) backward.SetFloat(it->first, it->second);
+    for (const auto& [name, value] : values) {
+        ASSERT_NE(forward.FindFloat(name), nullptr) << name;
+        EXPECT_EQ(*forward.FindFloat(name), value) << name;
+    }
+    EXPECT_EQ(forward, backward);
+    EXPECT_FALSE(forward.HasFloat("_Cu"));
+    EXPECT_FALSE(forward.HasColor("_Cull"));
+}
+
 TEST(RendererSettings, ShadowSwitchesAndMaterialsAreKept) {
     HeadlessDriver driver([](Scene&) {});
     auto& renderer = driver.GetScene().CreateObject("shell").AddComponent<MeshRenderer>();

@@ -1,5 +1,6 @@
 #include "engine/render/gles/gl_program.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -168,8 +169,18 @@ std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keyw
 
 Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std::less<>>& keywords,
                            bool instanced) {
-    std::string key = shader.Name() + '\n' + std::to_string(shader.Version()) + (instanced ? "\ni" : "\n");
-    for (const std::string& keyword : keywords) key += keyword + ' ';
+    // Asked for every draw, so the key is written into one string kept for it: no allocation once found.
+    std::string& key = lookup;
+    key.assign(shader.Name());
+    key += '\n';
+    char version[16];
+    const auto written = std::to_chars(version, version + sizeof version, shader.Version());
+    key.append(version, written.ptr);
+    key += instanced ? "\ni" : "\n";
+    for (const std::string& keyword : keywords) {
+        key += keyword;
+        key += ' ';
+    }
     if (auto it = programs.find(key); it != programs.end()) return it->second.get();
 
     const ShaderDefinition& definition = shader.Definition();

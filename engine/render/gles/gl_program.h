@@ -55,6 +55,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<Program>> programs;
+    std::string lookup;
 };
 
 // The text the engine puts in front of a shader stage's source.

@@ -72,7 +72,11 @@ struct SceneRenderer::State {
     int samples;
     unsigned generation = 0;
     bool made = false;
-    std::unique_ptr<GlTarget> frame;
+    std::unique_ptr<GlTarget> frame;  // null when the frame is drawn straight into the window
+    int width = 0;                    // of the frame being drawn or last drawn
+    int height = 0;
+    GLint maxSamples = 1;
+    unsigned drawnGeneration = 0;  // the context the last frame was drawn in
     ProgramCache programs;
     GLuint whiteTexture = 0;
     GlStreamBuffer instanceBuffer;
@@ -124,14 +128,27 @@ struct SceneRenderer::State {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices.name);
         glBindVertexArray(0);
         glFrontFace(GL_CW);  // left-handed: clockwise as seen is the front
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     }
 
-    void PrepareFrame() {
-        const int w = std::max(Screen::Width(), 1);
-        const int h = std::max(Screen::Height(), 1);
-        if (frame && frame->Usable() && frame->width == w && frame->height == h) return;
-        frame = MakeTarget(w, h, samples, 24, "the frame");
+    // Without multisampling the frame is drawn straight into the window's framebuffer: a frame of its
+    // own would only be copied there again, which on a software rasteriser costs a good part of the frame.
+    // With it, the frame is a multisampled target of the screen's size that PresentToWindow resolves into
+    // the window. False when the target cannot be made.
+    bool PrepareFrame() {
+        width = std::max(Screen::Width(), 1);
+        height = std::max(Screen::Height(), 1);
+        if (std::min(samples, maxSamples) <= 1) {
+            frame.reset();
+            return true;
+        }
+        if (!frame || !frame->Usable() || frame->width != width || frame->height != height)
+            frame = MakeTarget(width, height, samples, 24, "the frame");
+        return frame != nullptr;
     }
+    GLuint FrameBuffer() const { return frame ? frame->DrawFramebuffer() : 0; }
+    // Whether the window holds a frame drawn in this context that no target stands between.
+    bool DrawnToWindow() const { return !frame && drawnGeneration == ContextGeneration(); }
 
     void Draw(Scene& scene);
     void DrawCamera(Scene& scene, Camera& camera);
@@ -147,8 +164,8 @@ struct SceneRenderer::State {
 
 void SceneRenderer::State::Draw(Scene& scene) {
     Prepare();
-    PrepareFrame();
-    if (!frame) return;
+    if (!PrepareFrame()) return;
+    drawnGeneration = ContextGeneration();
     lighting = GatherLighting(scene);
     cameras.clear();
     for (Camera* camera : Camera::All())
@@ -161,8 +178,8 @@ void SceneRenderer::State::Draw(Scene& scene) {
     // camera on the screen clears everything anyway.
     const auto firstOnScreen =
         std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
-    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
-    glViewport(0, 0, frame->width, frame->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameBuffer());
+    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     if (firstOnScreen == cameras.end() || (*firstOnScreen)->ClearFlags() != CameraClearFlags::SolidColor) {
         glDepthMask(GL_TRUE);
@@ -172,8 +189,8 @@ void SceneRenderer::State::Draw(Scene& scene) {
     for (Camera* camera : cameras) DrawCamera(scene, *camera);
 
     // Leave the frame for the interface: its framebuffer bound over the whole screen, plain state.
-    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
-    glViewport(0, 0, frame->width, frame->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, FrameBuffer());
+    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -184,15 +201,15 @@ void SceneRenderer::State::Draw(Scene& scene) {
 }
 
 void SceneRenderer::State::DrawCamera(Scene& scene, Camera& camera) {
-    GlTarget* target = frame.get();
+    GlTarget* target = nullptr;  // the frame
     if (const auto& texture = camera.TargetTexture()) {
         if (texture->Destroyed()) return;
         if (!texture->IsAllocated()) texture->Allocate();
         target = Upload(*texture);
         if (!target) return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target->DrawFramebuffer());
-    glViewport(0, 0, target->width, target->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->DrawFramebuffer() : FrameBuffer());
+    glViewport(0, 0, target ? target->width : width, target ? target->height : height);
     glDepthMask(GL_TRUE);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
         const Color c = camera.BackgroundColor();
@@ -208,7 +225,7 @@ void SceneRenderer::State::DrawCamera(Scene& scene, Camera& camera) {
     BuildDrawList(scene, camera, list);
     FillBuffers(camera);
     for (size_t b = 0; b < list.batches.size(); ++b) DrawItems(camera, list.batches[b], spans[b]);
-    if (target != frame.get()) target->Resolve();
+    if (target) target->Resolve();
 }
 
 void SceneRenderer::State::SetCameraUniforms(Program& program, const Camera& camera) {
@@ -388,7 +405,7 @@ void SceneRenderer::Render(Scene& scene) {
 }
 
 void SceneRenderer::PresentToWindow(int windowWidth, int windowHeight) {
-    GlTarget* frame = state->frame.get();
+    GlTarget* frame = state->frame.get();  // none when the frame was drawn into the window
     if (!ContextCurrent() || !frame || !frame->Usable()) return;
     frame->Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->framebuffer);
@@ -400,15 +417,17 @@ void SceneRenderer::PresentToWindow(int windowWidth, int windowHeight) {
 }
 
 Image SceneRenderer::ReadFrame() {
+    if (!ContextCurrent()) return {};
     GlTarget* frame = state->frame.get();
-    if (!ContextCurrent() || !frame || !frame->Usable()) return {};
-    frame->Resolve();
-    Image image{frame->width, frame->height, {}};
+    if (frame && !frame->Usable()) return {};
+    if (!frame && !state->DrawnToWindow()) return {};
+    if (frame) frame->Resolve();
+    Image image{state->width, state->height, {}};
     image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame->framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame ? frame->framebuffer : 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, frame->DrawFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, state->FrameBuffer());
     // The window shows no alpha; a screenshot must look the same.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;

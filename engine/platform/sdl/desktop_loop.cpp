@@ -53,8 +53,9 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        // The renderer draws into its own multisampled frame and copies it here, so the window needs
-        // neither depth nor samples of its own.
+        // A frame without multisampling is drawn straight into the window, which then needs depth; a
+        // multisampled one is drawn into the renderer's own frame and copied here, so the window never
+        // needs samples of its own.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -124,14 +125,13 @@ private:
     std::map<SDL_FingerID, int> ids;
 };
 
-void WriteScreenshot(const DesktopOptions& options) {
+void WriteScreenshot(const DesktopOptions& options, const Image& frame) {
     if (options.screenshot.empty()) return;
     if (!options.renderer) {
         Log::Error("cannot write the screenshot " + options.screenshot + ": nothing draws the frame");
         return;
     }
-    if (WritePng(options.screenshot, options.renderer->ReadFrame()))
-        Log::Info("wrote the last frame to " + options.screenshot);
+    if (WritePng(options.screenshot, frame)) Log::Info("wrote the last frame to " + options.screenshot);
 }
 
 // A CPU rasteriser shades every sample of a multisampled frame itself: at full window size that alone
@@ -152,6 +152,10 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
         Log::Info("software renderer: drawing without multisampling to keep 60 frames a second");
     }
     FingerIds fingers;
+    // The frame a screenshot shows, read before the window shows it: the last of a counted run, or
+    // every one when the run ends with the window closed.
+    Image shown;
+    const bool keepFrames = options.renderer && !options.screenshot.empty();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     bool minimised = false;
@@ -161,7 +165,7 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
             switch (event.type) {
                 case SDL_QUIT:
                     runtime.ApplicationQuit();
-                    WriteScreenshot(options);
+                    WriteScreenshot(options, shown);
                     return 0;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
@@ -221,6 +225,8 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
         }
         runtime.RunFrame(seconds);
         if (options.renderer) options.renderer->PresentToWindow(Screen::Width(), Screen::Height());
+        if (keepFrames && (options.maxFrames <= 0 || frame + 1 == options.maxFrames))
+            shown = options.renderer->ReadFrame();
         window.Present();
 
         // Sleep away what is left of the frame at the target rate (60 when the game asks for none).
@@ -231,7 +237,7 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
     runtime.ApplicationQuit();
-    WriteScreenshot(options);
+    WriteScreenshot(options, shown);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/gles/gl_api.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_stats.h"
 #include "engine/text/glyph_outline.h"
@@ -37,12 +38,13 @@ class InterfaceRender : public RenderTest {
 protected:
     // Draws with the interface overlay registered after the scene renderer, as the game does.
     Image DrawInterface(const std::string& name, const std::function<void(Scene&)>& build) {
-        graphics = std::make_unique<OffscreenGraphics>(FrameWidth, FrameHeight);
+        graphics = std::make_unique<OffscreenGraphics>(FrameWidth, FrameHeight, samples);
         if (!graphics->Ready()) return {};
         driver = std::make_unique<HeadlessDriver>(build, FrameWidth, FrameHeight);
         graphics->Attach(driver->GetRuntime());
         driver->GetRuntime().AddSystem(overlay);
         driver->Step();
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebufferAfterFrame);
         Image frame = graphics->ReadFrame();
         OffscreenGraphics::Save(frame, name + ".png");
         return frame;
@@ -51,6 +53,8 @@ protected:
 
     InterfaceRenderer overlay;
     TextLabel* label = nullptr;
+    int samples = 4;
+    GLint framebufferAfterFrame = -1;  // what the frame left bound
 };
 
 template <class T>
@@ -127,6 +131,27 @@ TEST_F(InterfaceRender, PanelWithAKoreanLabelAButtonAndATextureImageDrawsOverThe
 
     // Flat shapes and text share the atlas; only the texture image needs a call of its own.
     EXPECT_EQ(overlay.LastBatch().DrawCalls().size(), 3u);
+}
+
+TEST_F(InterfaceRender, WithoutMultisamplingTheCamerasAndTheOverlayDrawStraightIntoTheWindow) {
+    samples = 1;
+    const Image frame = DrawInterface("interface_into_window", [](Scene& scene) {
+        FrontCamera(scene).SetBackgroundColor(ToColor(Sea));
+        RenderTest::Place(scene, "quad", RenderTest::Quad(),
+                          RenderTest::Colored(EngineShaders::UnlitOpaque, {1.0f, 0.0f, 0.0f, 1.0f}),
+                          {-5, 0, 0}, 3.0f);
+        SceneObject& root = scene.CreateObject("Canvas");
+        root.SetLayer(InterfaceLayer);
+        root.AddComponent<Canvas>();
+        Add<FlatImage>(scene, "Panel", root.GetTransform(), {400, 0}, {400, 400}).SetColor(ToColor(Navy));
+    });
+    if (frame.Empty()) GTEST_SKIP() << "no offscreen GL context";
+    EXPECT_EQ(framebufferAfterFrame, 0);  // the window's own framebuffer: no frame of its own to copy
+    ASSERT_EQ(frame.width, FrameWidth);
+    ASSERT_EQ(frame.height, FrameHeight);
+    EXPECT_TRUE(Near(At(frame, 0.02f, 0.02f), Sea));
+    EXPECT_TRUE(Near(At(frame, 0.5f - 5.0f / 17.78f, 0.5f), {255, 0, 0}));  // the camera's quad (16:9)
+    EXPECT_TRUE(Near(At(frame, 0.75f, 0.5f), Navy));                        // the panel over the sea
 }
 
 // Relative luminance of an sRGB pixel, and the contrast ratio of two luminances (1 to 21), as

@@ -5,7 +5,9 @@
 #include "bootstrap/commander_figures.h"
 #include "bootstrap/glb_writer.h"
 #include "bootstrap/pack_files.h"
+#include "bootstrap/pack_font.h"
 #include "bootstrap/pack_materials.h"
+#include "bootstrap/png_encoding.h"
 #include "bootstrap/ship_designs.h"
 #include "bootstrap/sounds.h"
 #include "bootstrap/textures.h"
@@ -50,8 +52,9 @@ public:
                 sources.fontLicence.string() +
                 " is missing: install the Debian package fonts-nanum (apt-get install fonts-nanum).");
         }
-        files.Add("fonts/NanumGothic-copyright.txt", ReadWholeFile(sources.fontLicence));
-        return files.Add("fonts/NanumGothic.ttf", ReadWholeFile(sources.font));
+        files.Add(std::string(PackFontLicenceFile), SubsetFontLicence(ReadWholeFile(sources.fontLicence)));
+        return files.Add(std::string(PackFontFile),
+                         SubsetFont(ReadWholeFile(sources.font), GameCharacters(sources.gameText)));
     }
 
     void WriteAll(const std::filesystem::path& folder, const Json& catalogue) const {

@@ -1,10 +1,7 @@
 #include "bootstrap/image_kit.h"
 
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "bootstrap/random.h"
 
@@ -73,19 +70,6 @@ void NormaliseBrightness(Image& image, float mean) {
     for (std::size_t i = 0; i < image.pixels.size(); i += image.channels) {
         for (int c = 0; c < colour; ++c) image.pixels[i + c] = ToByte(image.pixels[i + c] / 255.0f * scale);
     }
-}
-
-std::string EncodePng(const Image& image) {
-    std::string bytes;
-    const auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                   static_cast<std::size_t>(size));
-    };
-    if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, image.channels,
-                                image.pixels.data(), image.width * image.channels)) {
-        throw std::runtime_error("could not encode a texture as PNG");
-    }
-    return bytes;
 }
 
 }  // namespace Korvane::Bootstrap

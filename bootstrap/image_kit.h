@@ -1,6 +1,6 @@
 #pragma once
-// Small tools for painting the pack's textures: an 8-bit RGBA image, value noise that tiles, and the
-// PNG encoding.
+// Small tools for painting the pack's textures: an 8-bit RGBA image and value noise that tiles
+// (png_encoding.h writes them).
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -30,7 +30,5 @@ float TilingFractal(std::uint32_t seed, glm::vec2 uv, int cellsX, int cellsY, in
 // Scales the image's colour channels so that their mean brightness is `mean`: detail maps
 // then keep a material's tint on average.
 void NormaliseBrightness(Image& image, float mean);
-
-std::string EncodePng(const Image& image);
 
 }  // namespace Korvane::Bootstrap

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 namespace Korvane::Bootstrap {
@@ -30,8 +31,27 @@ std::string PackFiles::Add(std::string path, std::string bytes) {
 }
 
 void PackFiles::WriteAll(const std::filesystem::path& folder, const std::string& catalogue) const {
+    const bool olderPack = std::filesystem::exists(folder / "catalogue.json");
     for (const File& file : files) WriteFile(folder / file.path, file.bytes);
     WriteFile(folder / "catalogue.json", catalogue);
+    if (olderPack) RemoveLeftovers(folder);
+}
+
+void PackFiles::RemoveLeftovers(const std::filesystem::path& folder) const {
+    std::set<std::string> written, assetFolders;
+    for (const File& file : files) {
+        written.insert(file.path);
+        assetFolders.insert(file.path.substr(0, file.path.find('/')));
+    }
+    std::vector<std::filesystem::path> leftovers;
+    for (const std::string& assets : assetFolders) {
+        if (!std::filesystem::is_directory(folder / assets)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / assets)) {
+            const std::string path = std::filesystem::relative(entry.path(), folder).generic_string();
+            if (entry.is_regular_file() && !written.contains(path)) leftovers.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& leftover : leftovers) std::filesystem::remove(leftover);
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {

@@ -1,7 +1,9 @@
 #pragma once
 // Collects the files of the pack in memory, then writes them: each through a temporary name and a
 // rename, so a reader never meets a half-written file, and catalogue.json last, so a folder whose
-// catalogue is present holds every file the catalogue names.
+// catalogue is present holds every file the catalogue names. Rewriting a pack also removes what an
+// older pack left in its asset folders (a file since renamed or dropped), so the folder holds exactly
+// this pack; a folder with no catalogue yet is not known to be a pack and loses nothing.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ public:
     void WriteAll(const std::filesystem::path& folder, const std::string& catalogue) const;
 
 private:
+    void RemoveLeftovers(const std::filesystem::path& folder) const;
+
     struct File {
         std::string path;
         std::string bytes;

@@ -12,6 +12,10 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The bootstrap cuts the pack's font down with HarfBuzz's subsetter.
+pkg_check_modules(HARFBUZZ_SUBSET REQUIRED IMPORTED_TARGET harfbuzz-subset)
+# ... and deflates its PNG textures with zlib.
+find_package(ZLIB REQUIRED)
 
 # Debian's SDL2_mixer config names its target without the namespace on some releases.
 if(NOT TARGET SDL2_mixer::SDL2_mixer AND TARGET SDL2_mixer::SDL2_mixer-static)

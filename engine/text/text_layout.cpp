@@ -11,7 +11,6 @@ namespace {
 
 // A line may be half a pixel taller or wider than its box: rounding must not cost a line.
 constexpr float FitTolerance = 0.5f;
-constexpr char32_t Ellipsis = U'\u2026';
 
 struct Item {
     char32_t codepoint;
@@ -201,9 +200,9 @@ private:
     // Drops characters from the end until the line and an ellipsis in its last style fit the width.
     void EndWithEllipsis(Line& line) {
         const Item& style = !line.items.empty() ? line.items.back() : items.front();
-        const bool hasEllipsis = font.HasGlyph(Ellipsis);
-        Item mark{Ellipsis, style.pixelSize, style.color, 0.0f, {}};
-        mark.glyph = GlyphFor(hasEllipsis ? Ellipsis : U'.', style.pixelSize);
+        const bool hasEllipsis = font.HasGlyph(EllipsisCharacter);
+        Item mark{EllipsisCharacter, style.pixelSize, style.color, 0.0f, {}};
+        mark.glyph = GlyphFor(hasEllipsis ? EllipsisCharacter : U'.', style.pixelSize);
         const int marks = hasEllipsis ? 1 : 3;
         if (!hasEllipsis) mark.codepoint = U'.';
         const float markWidth = mark.glyph.advance * static_cast<float>(marks);

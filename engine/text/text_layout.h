@@ -41,6 +41,10 @@ struct TextAlignment {
     friend constexpr bool operator==(TextAlignment, TextAlignment) = default;
 };
 
+// What a cut line ends with when the font has it (else three full stops): a character of the layout's
+// own that no label text holds, so a font cut down to the game's texts must keep it too.
+inline constexpr char32_t EllipsisCharacter = U'\u2026';
+
 enum class TextOverflow {
     Overflow,  // every line is shown, spilling out of the box
     Ellipsis,  // lines that do not fit are dropped and the last shown line ends in "…"

@@ -182,12 +182,5 @@ TEST(Catalogue, MaterialsCarryWhatTheirUsersSet) {
     EXPECT_EQ(ammoNames.size(), 10u);
 }
 
-TEST(Catalogue, FontIsNanumGothicWithItsLicence) {
-    const std::filesystem::path font = FreshPack() / Catalogue().at("koreanFont").get<std::string>();
-    EXPECT_EQ(ReadBytes(font), ReadBytes(PackSources{}.font));
-    EXPECT_EQ(ReadBytes(font.parent_path() / "NanumGothic-copyright.txt"),
-              ReadBytes(PackSources{}.fontLicence));
-}
-
 }  // namespace
 }  // namespace Korvane::Bootstrap::Testing

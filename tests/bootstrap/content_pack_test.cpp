@@ -47,6 +47,22 @@ TEST(ContentPack, RewritingAnExistingPackLeavesNoPartialFiles) {
     ExpectSameFiles(FreshPack(), folder);
 }
 
+// A renamed or dropped asset must not linger in the build's pack; a folder that held no pack yet is
+// not the bootstrap's to tidy.
+TEST(ContentPack, RewritingAPackRemovesWhatAnOlderPackLeft) {
+    const std::filesystem::path pack = ScratchFolder("older-pack"), fresh = ScratchFolder("not-a-pack-yet");
+    std::filesystem::copy(FreshPack(), pack, std::filesystem::copy_options::recursive);
+    for (const std::filesystem::path& folder : {pack, fresh}) {
+        std::filesystem::create_directories(folder / "fonts");
+        std::ofstream(folder / "fonts/Old.ttf") << "an older pack's font";
+        std::ofstream(folder / "notes.txt") << "not an asset";
+        WriteContentPack(folder);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pack / "fonts/Old.ttf"));
+    EXPECT_TRUE(std::filesystem::exists(pack / "notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(fresh / "fonts/Old.ttf"));
+}
+
 TEST(ContentPack, MissingFontFailsNamingTheDebianPackage) {
     const std::filesystem::path folder = ScratchFolder("no-font");
     PackSources sources;

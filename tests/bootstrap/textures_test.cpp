@@ -2,6 +2,8 @@
 // the needle atlas has boughs where the forest samples it, and the flare is a soft round sprite.
 #include "tests/bootstrap/pack_fixture.h"
 
+#include "bootstrap/png_encoding.h"
+#include "bootstrap/textures.h"
 #include "engine/assets/png.h"
 
 #include <cmath>
@@ -60,6 +62,29 @@ constexpr TextureCase kTextures[] = {
     {"pineNeedleTexture", 4, false},
     {"pineBarkTexture", 3, true},
 };
+
+// The encoder swaps in its own deflate: what the engine decodes must still be every painted byte.
+TEST(Textures, PngFilesDecodeToExactlyThePaintedPixels) {
+    for (const Image& painted : {CoastRockTexture(), PineNeedleAtlas()}) {
+        const std::filesystem::path file = ScratchFolder("png") / "texture.png";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << EncodePng(painted);
+        const engine::Image decoded = engine::LoadPngImage(file.string());
+        ASSERT_EQ(decoded.width, painted.width);
+        ASSERT_EQ(decoded.height, painted.height);
+        int wrong = 0;
+        for (int y = 0; y < painted.height; ++y) {
+            for (int x = 0; x < painted.width; ++x) {
+                const std::uint8_t* expected =
+                    &painted.pixels[(static_cast<size_t>(y) * painted.width + x) * painted.channels];
+                // The engine keeps rows from the bottom up and always four channels.
+                const auto actual = decoded.At(x, painted.height - 1 - y);
+                for (int c = 0; c < 4; ++c) wrong += actual[c] != (c < painted.channels ? expected[c] : 255);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << painted.channels << " channels";
+    }
+}
 
 TEST(Textures, LoadWithTheirChannelsAndTile) {
     for (const TextureCase& texture : kTextures) {

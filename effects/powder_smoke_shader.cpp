@@ -17,7 +17,7 @@ void main() {
     float density = 1.0 - smoothstep(0.15, 1.0, r);
     density *= smoothstep(0.0, 0.2, v_WorldPosition.y);
     if (density <= 0.0) discard;
-    vec4 color = engine_InstanceColor(_BaseColor) * v_Color;
+    vec4 color = engine_Output(engine_InstanceColor(_BaseColor) * v_Color);
     fragColor = vec4(color.rgb, color.a * density * density);
 }
 )";

@@ -7,7 +7,9 @@ namespace {
 // The detail textures are grey around a mean of 0.5, so twice the sample keeps the tint's brightness on
 // average. The three projections are weighted by a steep power of the normal so that a slope shows one
 // clean projection and only blends across a narrow band. Sand has no texture: it darkens toward the
-// waterline, where the wash keeps it wet, and grass gives way to bare earth on steep ground.
+// waterline, where the wash keeps it wet, and grass gives way to bare earth on steep ground. Those
+// factors are ratios of brightness as the eye sees it; lighting is linear, so each is squared (close to
+// the sRGB curve) to keep the contrast it was chosen for.
 constexpr const char* CoastalRockFragment = R"(
 uniform vec4 _BaseColor;
 uniform float _Smoothness;
@@ -34,16 +36,17 @@ void main() {
     if (mode == 1) {
         float dry = smoothstep(0.0, 0.6, v_WorldPosition.y);
         float ripple = 0.04 * sin(v_WorldPosition.x * 5.1 + sin(v_WorldPosition.z * 3.7));
-        albedo *= mix(0.7, 1.0, dry) + ripple;
+        float wet = mix(0.7, 1.0, dry) + ripple;
+        albedo *= wet * wet;
     } else {
-        vec3 detail = ProjectedDetail(v_WorldPosition * _TextureScale, normal);
-        albedo *= mix(vec3(1.0), detail, 0.85);
+        vec3 detail = mix(vec3(1.0), ProjectedDetail(v_WorldPosition * _TextureScale, normal), 0.85);
+        albedo *= detail * detail;
         if (mode == 2) {
-            vec3 earth = albedo * vec3(0.78, 0.66, 0.55);
+            vec3 earth = albedo * vec3(0.61, 0.44, 0.3);
             albedo = mix(earth, albedo, smoothstep(0.45, 0.8, normal.y));
         }
     }
-    fragColor = vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), 1.0);
+    fragColor = engine_Output(vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), 1.0));
 }
 )";
 

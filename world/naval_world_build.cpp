@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "rules/naval_content.h"
 #include "world/coastal_rock_shader.h"
 #include "world/naval_world.h"
@@ -33,6 +34,13 @@ constexpr Color BarkColor{0.22f, 0.15f, 0.1f, 1.0f};
 constexpr Color TexturedBarkColor{0.68f, 0.68f, 0.68f, 1.0f};
 constexpr Color CanopyColor{0.14f, 0.29f, 0.18f, 1.0f};
 constexpr Color TexturedCanopyColor{0.35f, 0.5f, 0.35f, 1.0f};
+
+// The coast's detail maps are brightness factors around 0.5, not colours: read as stored, they keep the
+// tint's brightness on average.
+void MarkAsData(const NavalContent::TextureAsset& texture) {
+    if (auto* image = dynamic_cast<engine::Texture2D*>(texture.get()))
+        image->SetColorSpace(engine::ColorSpace::Linear);
+}
 
 }  // namespace
 
@@ -72,6 +80,8 @@ void NavalWorld::BuildMaterials(const NavalContent& content) {
     rock->SetFloat("_SurfaceMode", 0.0f);
     sand->SetFloat("_SurfaceMode", 1.0f);
     grass->SetFloat("_SurfaceMode", 2.0f);
+    MarkAsData(content.coastRockTexture);
+    MarkAsData(content.coastGrassTexture);
     rock->SetTexture("_DetailTex", content.coastRockTexture);
     grass->SetTexture("_DetailTex", content.coastGrassTexture);
     rock->SetFloat("_TextureScale", 0.23f);

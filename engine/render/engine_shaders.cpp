@@ -41,7 +41,7 @@ void main() {
     if (albedo.a < _Cutoff) discard;
 #endif
     vec3 normal = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
-    fragColor = vec4(engine_LitColor(albedo.rgb, v_WorldPosition, normal, _Smoothness), albedo.a);
+    fragColor = engine_Output(vec4(engine_LitColor(albedo.rgb, v_WorldPosition, normal, _Smoothness), albedo.a));
 }
 )";
 
@@ -49,17 +49,18 @@ constexpr const char* UnlitFragment = R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 void main() {
-    fragColor = engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV);
+    fragColor = engine_Output(engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV));
 }
 )";
 
 // Additive glow: the colour is weighted by its alpha here, before the framebuffer clamps it, so a
-// colour boosted above 1 keeps its hue in the soft edge and only whitens in the hot core.
+// colour boosted above 1 keeps its hue in the soft edge and only whitens in the hot core. The weight
+// comes after the encode, so a glow adds to the screen as much as it was authored to.
 constexpr const char* AdditiveFragment = R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 void main() {
-    vec4 glow = engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV);
+    vec4 glow = engine_Output(engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV));
     fragColor = vec4(glow.rgb * glow.a, 1.0);
 }
 )";
@@ -81,7 +82,7 @@ void main() {
     vec3 normal = normalize(normalize(v_Normal) + bend);
     vec4 base = engine_InstanceColor(_BaseColor);
     vec3 albedo = mix(base.rgb, clamp(_CrestColor.rgb, 0.0, 1.0), crest * crest);
-    fragColor = vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), base.a);
+    fragColor = engine_Output(vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), base.a));
 }
 )";
 

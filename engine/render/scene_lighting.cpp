@@ -7,8 +7,10 @@
 namespace engine {
 
 namespace {
+// Light colours are authored in sRGB like every colour; intensity scales the decoded, linear light.
 Vec3 Rgb(Color c, float intensity) {
-    return Vec3(c.r, c.g, c.b) * intensity;
+    const Color linear = LinearFromSrgb(c);
+    return Vec3(linear.r, linear.g, linear.b) * intensity;
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The lights a frame draws with, gathered once per frame: the main directional light (the most intense
-// enabled one, the first of equals), the point lights, and the ambient colour.
+// enabled one, the first of equals), the point lights, and the ambient colour, all in linear light.
 #include <cstdint>
 #include <vector>
 

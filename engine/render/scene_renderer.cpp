@@ -45,12 +45,12 @@ void ApplyCull(CullMode cull) {
 }
 
 // The colour an instance carries: its block's, else its material's, handed to the GPU as a colour
-// uniform is.
+// uniform is, decoded to linear light.
 Vec4 InstanceColorOf(const DrawItem& item) {
     const MaterialPropertyBlock* block = item.renderer->PropertyBlock();
     const Color* c = block ? block->FindColor(InstanceColorProperty) : nullptr;
     if (!c) c = item.material->Properties().FindColor(InstanceColorProperty);
-    const Color value = c ? *c : PropertySet::DefaultColor;
+    const Color value = LinearFromSrgb(c ? *c : PropertySet::DefaultColor);
     return {value.r, value.g, value.b, value.a};
 }
 
@@ -269,7 +269,7 @@ void SceneRenderer::State::SetMaterialUniforms(const Program& program, const Mat
             case UniformKind::Color: {
                 const Color* c = block ? block->FindColor(uniform.name) : nullptr;
                 if (!c) c = own.FindColor(uniform.name);
-                const Color value = c ? *c : PropertySet::DefaultColor;
+                const Color value = LinearFromSrgb(c ? *c : PropertySet::DefaultColor);
                 glUniform4f(uniform.location, value.r, value.g, value.b, value.a);
                 break;
             }
@@ -287,7 +287,7 @@ void SceneRenderer::State::SetMaterialUniforms(const Program& program, const Mat
             case UniformKind::Texture: {
                 const std::shared_ptr<Texture>* t = block ? block->FindTexture(uniform.name) : nullptr;
                 if (!t || !*t) t = own.FindTexture(uniform.name);
-                GLuint name = t && *t ? TextureName(**t) : 0;
+                GLuint name = t && *t ? TextureName(**t, Sampling::Linear) : 0;
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
                 glBindTexture(GL_TEXTURE_2D, name ? name : whiteTexture);
                 break;
@@ -313,8 +313,11 @@ void SceneRenderer::State::FillBuffers(const Camera& camera) {
                 instances.push_back({item.renderer->GetTransform().LocalToWorld(), InstanceColorOf(item)});
         } else if (!members.front().mesh) {
             const auto first = static_cast<int>(ribbon.indices.size());
+            const size_t firstVertex = ribbon.vertices.size();
             for (const DrawItem& item : members)
                 AppendRibbon(static_cast<const LineRenderer&>(*item.renderer), view, ribbon);
+            for (size_t v = firstVertex; v < ribbon.vertices.size(); ++v)
+                ribbon.vertices[v].color = LinearFromSrgb(ribbon.vertices[v].color);
             spans.push_back({first, static_cast<int>(ribbon.indices.size()) - first});
         } else {
             spans.push_back({});

@@ -47,6 +47,12 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height, std::vec
     return texture;
 }
 
+void Texture2D::SetColorSpace(ColorSpace space) {
+    if (space == colorSpace) return;
+    colorSpace = space;
+    Touch();
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return Color::Clear();
     const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;

@@ -13,6 +13,9 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp };
+// What a texture's texels are: colours authored in sRGB, which the 3D renderer decodes to linear light
+// when it samples them, or data (detail, masks, noise) that it reads as stored.
+enum class ColorSpace { Srgb, Linear };
 
 class Texture : public Asset, public LiveCounted<Texture> {
 public:
@@ -46,6 +49,9 @@ public:
     Texture2D(std::string name, int w, int h);
 
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
+    // Colour by default; the interface always shows the texels as stored, whatever this says.
+    ColorSpace GetColorSpace() const { return colorSpace; }
+    void SetColorSpace(ColorSpace space);
     Color GetPixel(int x, int y) const;
     // Changes are seen by the GPU after Apply.
     void SetPixel(int x, int y, Color color);
@@ -55,6 +61,7 @@ public:
 private:
     void ReleaseContent() override { pixels.clear(); }
     std::vector<std::uint8_t> pixels;
+    ColorSpace colorSpace = ColorSpace::Srgb;
 };
 
 class RenderTexture final : public Texture {

@@ -29,6 +29,16 @@ T& Fresh(const Asset& asset) {
     return ref;
 }
 
+GLuint MakeTexture(GLenum format, int width, int height, const void* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels);
+    return name;
+}
+
 void ApplySampling(const Texture& texture) {
     const GLint filter = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.Wrap() == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
@@ -51,7 +61,9 @@ GlMesh::~GlMesh() {
 }
 
 GlTexture::~GlTexture() {
-    if (Usable()) glDeleteTextures(1, &texture);
+    if (!Usable()) return;
+    glDeleteTextures(1, &texture);
+    if (stored != texture) glDeleteTextures(1, &stored);
 }
 
 GlTarget::~GlTarget() {
@@ -62,9 +74,12 @@ GlTarget::~GlTarget() {
     glDeleteFramebuffers(1, &msaaFramebuffer);
     glDeleteRenderbuffers(1, &msaaColor);
     glDeleteRenderbuffers(1, &msaaDepth);
+    glDeleteTextures(1, &decodedTexture);
+    glDeleteBuffers(1, &copyBuffer);
 }
 
 void GlTarget::Resolve() const {
+    ++drawings;
     if (!msaaFramebuffer) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
@@ -133,7 +148,7 @@ const GlMesh* Upload(const Mesh& mesh) {
         const Vec3 p = mesh.Vertices()[i];
         const Vec3 n = hasNormals ? mesh.Normals()[i] : WorldUp;
         const Vec2 uv = hasUVs ? mesh.UVs()[i] : Vec2(0.0f);
-        const Color c = hasColors ? mesh.Colors()[i] : Color::White();
+        const Color c = hasColors ? LinearFromSrgb(mesh.Colors()[i]) : Color::White();
         vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
     }
     const bool wide = mesh.GetIndexFormat() == IndexFormat::UInt32;
@@ -238,22 +253,62 @@ GlTarget* Upload(const RenderTexture& texture) {
     return ref;
 }
 
-GLuint TextureName(const Texture& texture) {
+namespace {
+// The render texture's drawing copied byte for byte into an sRGB-format texture through a buffer on the
+// GPU (a blit would convert the values instead of copying them).
+GLuint Decoded(const RenderTexture& texture, GlTarget& target) {
+    if (!target.decodedTexture) {
+        target.decodedTexture = MakeTexture(GL_SRGB8_ALPHA8, target.width, target.height, nullptr);
+        ApplySampling(texture);
+        glGenBuffers(1, &target.copyBuffer);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, target.copyBuffer);
+        glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(target.width) * target.height * 4, nullptr,
+                     GL_STREAM_COPY);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        target.decodedDrawing = target.drawings - 1;
+    }
+    if (target.decodedDrawing == target.drawings) return target.decodedTexture;
+    target.decodedDrawing = target.drawings;
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, target.copyBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, target.copyBuffer);
+    glBindTexture(GL_TEXTURE_2D, target.decodedTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    return target.decodedTexture;
+}
+}  // namespace
+
+GLuint TextureName(const Texture& texture, Sampling sampling) {
     if (!ContextCurrent() || texture.Destroyed()) return 0;
-    if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
-        const GlTarget* gpu = Upload(*target);
-        return gpu ? gpu->colorTexture : 0;
+    if (const auto* render = dynamic_cast<const RenderTexture*>(&texture)) {
+        GlTarget* gpu = Upload(*render);
+        if (!gpu) return 0;
+        return sampling == Sampling::AsStored ? gpu->colorTexture : Decoded(*render, *gpu);
     }
     const auto& image = static_cast<const Texture2D&>(texture);
-    if (auto* ready = Current<GlTexture>(image)) return ready->texture;
-    GlTexture& gpu = Fresh<GlTexture>(image);
-    glGenTextures(1, &gpu.texture);
-    glBindTexture(GL_TEXTURE_2D, gpu.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
-    ApplySampling(image);
-    return gpu.texture;
+    GlTexture* gpu = Current<GlTexture>(image);
+    const bool decoded = image.GetColorSpace() == ColorSpace::Srgb;
+    if (!gpu) {
+        gpu = &Fresh<GlTexture>(image);
+        gpu->texture = MakeTexture(decoded ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.Width(), image.Height(),
+                                   image.Pixels().data());
+        ApplySampling(image);
+        if (!decoded) gpu->stored = gpu->texture;
+    }
+    if (sampling == Sampling::Linear) return gpu->texture;
+    if (!gpu->stored) {
+        gpu->stored = MakeTexture(GL_RGBA8, image.Width(), image.Height(), image.Pixels().data());
+        ApplySampling(image);
+    }
+    return gpu->stored;
 }
 
 }  // namespace engine::gles

@@ -42,6 +42,9 @@ struct GlMesh final : GlResource {
 };
 
 // Where a camera draws: a colour texture with depth, plus a multisampled twin that is resolved into it.
+// The colour texture holds what the screen would show (sRGB, as the frame does), which is what the
+// interface shows; a 3D material that samples it reads a copy the GPU decodes to linear light, refreshed
+// after each drawing.
 struct GlTarget final : GlResource {
     int width = 0;
     int height = 0;
@@ -52,15 +55,22 @@ struct GlTarget final : GlResource {
     GLuint msaaFramebuffer = 0;
     GLuint msaaColor = 0;
     GLuint msaaDepth = 0;
+    GLuint decodedTexture = 0;  // sRGB-format copy of colorTexture for 3D sampling, made on first use
+    GLuint copyBuffer = 0;      // carries the copy on the GPU
+    mutable unsigned drawings = 0;
+    unsigned decodedDrawing = 0;
     // The framebuffer to draw into.
     GLuint DrawFramebuffer() const { return msaaFramebuffer ? msaaFramebuffer : framebuffer; }
-    // Copies the multisampled drawing into the colour texture.
+    // Ends a drawing: copies the multisampled drawing into the colour texture.
     void Resolve() const;
     ~GlTarget() override;
 };
 
+// A colour texture is sampled through an sRGB format, so the GPU decodes it to linear light before it
+// filters; the interface, which blends in sRGB, reads a plain copy of the same bytes, made when it asks.
 struct GlTexture final : GlResource {
-    GLuint texture = 0;
+    GLuint texture = 0;  // as the 3D renderer samples it
+    GLuint stored = 0;   // as stored, for the interface; the same name for a data texture
     ~GlTexture() override;
 };
 
@@ -107,7 +117,10 @@ const GlMesh* Upload(const Mesh& mesh);
 // Makes (or remakes after a size change) a target; null when the GPU refuses it, with an error line.
 std::unique_ptr<GlTarget> MakeTarget(int width, int height, int samples, int depthBits, const char* what);
 GlTarget* Upload(const RenderTexture& texture);
+// How a shader reads a texture: the 3D renderer reads colour in linear light, the interface reads the
+// texels as stored.
+enum class Sampling { Linear, AsStored };
 // The GL texture of a texture of either kind, made or updated first; 0 when it cannot be.
-GLuint TextureName(const Texture& texture);
+GLuint TextureName(const Texture& texture, Sampling sampling);
 
 }  // namespace engine::gles

@@ -5,7 +5,7 @@
 namespace engine {
 
 unsigned GlTextureHandle(const Texture& texture) {
-    return gles::TextureName(texture);
+    return gles::TextureName(texture, gles::Sampling::AsStored);
 }
 
 }  // namespace engine

@@ -100,11 +100,16 @@ TEST(SceneLights, MainLightIsTheMostIntenseDirectionalAndLightsKeepToTheirLayers
     key.SetIntensity(5.0f);
     key.SetCullingMask(Layers::Bit(30));
 
+    // Light colours are authored in sRGB; the renderer lights with the decoded values times intensity.
+    const auto linear = [](Color c) {
+        const Color l = LinearFromSrgb(c);
+        return Vec3(l.r, l.g, l.b);
+    };
     const SceneLighting lighting = GatherLighting(scene);
-    ExpectNear(lighting.mainColor, Vec3(1.0f, 0.91f, 0.7f) * 2.05f);
+    ExpectNear(lighting.mainColor, linear({1.0f, 0.91f, 0.7f}) * 2.05f);
     ExpectNear(lighting.mainDirection, sunObject.GetTransform().Forward());
     EXPECT_LT(lighting.mainDirection.y, 0.0f);  // a pitched sun shines down
-    ExpectNear(lighting.ambient, {0.46f, 0.62f, 0.7f});
+    ExpectNear(lighting.ambient, linear({0.46f, 0.62f, 0.7f}));
     const PointLightData* chosen[SceneLighting::MaxPointLights];
     EXPECT_EQ(lighting.PointLightsFor(0, chosen), 0);
     ASSERT_EQ(lighting.PointLightsFor(30, chosen), 1);

@@ -1,8 +1,11 @@
 #include "engine/text/rich_text.h"
 
-#include <charconv>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/text/utf8.h"
 
@@ -32,16 +35,42 @@ std::optional<Color> ParseHexColor(std::u32string_view value) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+// A decimal number: an optional minus, digits with an optional fraction, an optional exponent. Checked
+// before strtof, which would also take blanks, a plus, hexadecimal and "inf"; the browser's C++
+// library has no float std::from_chars to do both.
+bool IsDecimalNumber(std::string_view text) {
+    size_t at = 0;
+    const auto digits = [&] {
+        const size_t start = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at - start;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
 std::optional<float> ParsePoints(std::u32string_view value) {
     std::string ascii;
     for (char32_t c : value) {
         if (c > 0x7F) return std::nullopt;
         ascii.push_back(static_cast<char>(c));
     }
-    float points = 0.0f;
-    const char* end = ascii.data() + ascii.size();
-    auto [ptr, ec] = std::from_chars(ascii.data(), end, points);
-    if (ec != std::errc() || ptr != end || !(points > 0.0f)) return std::nullopt;
+    if (!IsDecimalNumber(ascii)) return std::nullopt;
+    char* end = nullptr;
+    const float points = std::strtof(ascii.c_str(), &end);
+    if (end != ascii.c_str() + ascii.size() || !(points > 0.0f) || !std::isfinite(points))
+        return std::nullopt;
     return points;
 }
 

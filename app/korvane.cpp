@@ -1,26 +1,19 @@
 // The korvane command: the game in a window, or headless at a fixed 1/60 s.
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "combat/battle_scene.h"
+#include "app/battle_flags.h"
 #include "engine/assets/content_folder.h"
-#include "engine/core/command_line.h"
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/desktop_loop.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/render/scene_renderer.h"
-#include "engine/storage/prefs_database.h"
 #include "engine/storage/save_folder.h"
 #include "engine/storage/saved_state.h"
 #include "engine/ui/interface_renderer.h"
 
 namespace {
-constexpr engine::FlagSpec Flags[] = {
-    {"validation", engine::FlagKind::Switch, "", "validation run: reads no saved progress, writes nothing"},
-    {"stage", engine::FlagKind::Count, "N", "with --validation: the stage to play (1..30)"},
-    {"skip-opening", engine::FlagKind::Switch, "", "with --validation: begin the battle at once"},
+constexpr auto Flags = Korvane::WithBattleFlags(std::to_array<engine::FlagSpec>({
     {"content", engine::FlagKind::Text, "DIR", "the content pack folder"},
     {"save-dir", engine::FlagKind::Text, "DIR", "where save.sqlite lives"},
     {"window", engine::FlagKind::PixelSize, "WxH", "window size in pixels (default 1600x900)"},
@@ -29,26 +22,7 @@ constexpr engine::FlagSpec Flags[] = {
     {"screenshot", engine::FlagKind::Text, "FILE", "write the last frame as PNG"},
     {"headless", engine::FlagKind::Switch, "", "no window: run the frames at a fixed 1/60 s"},
     {"help", engine::FlagKind::Switch, "", "show this help"},
-};
-
-// The player's saved progress. A validation run writes nothing, so it never makes a save file: without
-// one it reads from an empty store in memory.
-std::unique_ptr<engine::KeyValueStore> OpenSavedState(const engine::ParsedFlags& flags) {
-    const std::filesystem::path folder = engine::ResolveSaveFolder(flags.Text("save-dir"));
-    const bool validation = flags.Has("validation");
-    if (folder.empty() || (validation && !std::filesystem::exists(folder / engine::PrefsDatabase::FileName)))
-        return std::make_unique<engine::KeyValueStore>();
-    return std::make_unique<engine::KeyValueStore>(folder);
-}
-
-Korvane::BattleSettings ReadBattleSettings(const engine::ParsedFlags& flags) {
-    Korvane::BattleSettings settings;
-    settings.content = Korvane::LoadNavalContent(engine::FindContentFolder(flags.Text("content")));
-    settings.validationRun = flags.Has("validation");
-    settings.stagePreview = flags.Count("stage", 0);
-    settings.skipOpening = flags.Has("skip-opening");
-    return settings;
-}
+}));
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,9 +37,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::InstallSavedState(OpenSavedState(*flags));
+    // A validation run writes nothing, so it never makes a save file.
+    engine::InstallSavedState(engine::OpenSaveFolder(engine::ResolveSaveFolder(flags->Text("save-dir")),
+                                                     !flags->Has("validation")));
     // Every scene load, the first and each reload, is one battle.
-    const Korvane::BattleSettings settings = ReadBattleSettings(*flags);
+    const Korvane::BattleSettings settings =
+        Korvane::ReadBattleSettings(*flags, engine::FindContentFolder(flags->Text("content")));
     engine::Runtime::SceneBuilder builder = [settings](engine::Scene& scene) {
         Korvane::BuildBattleScene(scene, settings);
     };

@@ -47,7 +47,9 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 
 bool KeyValueStore::Save() {
     if (inMemoryOnly) return true;
-    return database && database->Write(values);
+    if (!database || !database->Write(values)) return false;
+    if (afterSave) afterSave();
+    return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The saved state: 32-bit ints and strings by key, held in memory and written to the save file only
 // by Save(), all at once. A store made without a folder never touches a file.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     // leaves the previous save or this one. False when nothing could be written; true for a store
     // in memory only, which has nothing to write.
     bool Save();
+    // Runs after every save that reached the file: where the folder lives on storage that must be told
+    // to keep it (a browser's), the platform copies it there.
+    void SetAfterSave(std::function<void()> hook) { afterSave = std::move(hook); }
 
 private:
     template <class Value>
@@ -45,6 +49,7 @@ private:
     StoredValues values;
     bool inMemoryOnly;
     std::unique_ptr<PrefsDatabase> database;
+    std::function<void()> afterSave;
 };
 
 }  // namespace engine

@@ -18,6 +18,16 @@ constexpr const char* TableShape = "prefs(key TEXT PRIMARY KEY, value)";
 // A second instance of the game may hold the write lock for a moment; wait for it rather than fail.
 constexpr int BusyTimeoutMilliseconds = 2000;
 
+// WAL keeps the previous save whole until a new one commits. In the browser the folder lives in memory
+// and is copied to IndexedDB after each save, file by file: there a rollback journal serves better,
+// since once a save has returned the folder is the one file again (the journal is gone), while WAL's
+// -wal would hold the save apart from the file and its -shm would be copied every time for nothing.
+#ifdef __EMSCRIPTEN__
+constexpr const char* JournalMode = "DELETE";
+#else
+constexpr const char* JournalMode = "WAL";
+#endif
+
 struct StatementCloser {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -61,11 +71,11 @@ struct Attempt {
             Fail(SQLITE_CORRUPT, verdict);
     }
 
-    // WAL keeps the previous save whole until a new one commits; FULL makes a save that returned
-    // true survive a power cut as well as a killed process.
+    // FULL makes a save that returned true survive a power cut as well as a killed process.
     void SetUp() {
-        const std::string sql = fmt::format(
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {};", TableShape);
+        const std::string sql =
+            fmt::format("PRAGMA journal_mode={}; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS {};",
+                        JournalMode, TableShape);
         if (const int result = sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr);
             result != SQLITE_OK)
             Fail(result);

@@ -16,6 +16,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/storage/saved_state.h"
 #include "temp_folder.h"
 
 namespace {
@@ -362,6 +363,45 @@ TEST(SaveFile, AKillDuringASaveLeavesTheOldOrTheNewSaveWhole) {
         lastOnFile = onFile;
     }
     EXPECT_GT(lastOnFile, 0);
+}
+
+TEST(SaveFile, TheAfterSaveHookRunsOnlyForSavesThatReachedTheFile) {
+    TempFolder root;
+    int flushes = 0;
+    KeyValueStore store(root.Path());
+    store.SetAfterSave([&] { ++flushes; });
+    store.SetInt("Naval.Gold", 5);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(flushes, 2);
+
+    WriteBytes(root.Path() / "file", "not a folder");
+    LogCapture quiet;
+    KeyValueStore unusable(root.Path() / "file" / "saves");
+    KeyValueStore inMemory;
+    for (KeyValueStore* other : {&unusable, &inMemory}) {
+        other->SetAfterSave([&] { ++flushes; });
+        other->Save();
+    }
+    EXPECT_EQ(flushes, 2) << "nothing reached a file";
+}
+
+TEST(SaveFile, ARunThatMayNotCreateASaveFileReadsAnExistingOneAndMakesNone) {
+    TempFolder root;
+    const fs::path fresh = root.Path() / "fresh";
+    auto store = engine::OpenSaveFolder(fresh, /*mayCreateFile=*/false);
+    store->SetInt("Naval.Gold", 5);
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(fs::exists(fresh));
+
+    const fs::path kept = root.Path() / "kept";
+    {
+        KeyValueStore player(kept);
+        player.SetInt("Naval.Stage", 7);
+        ASSERT_TRUE(player.Save());
+    }
+    EXPECT_EQ(engine::OpenSaveFolder(kept, false)->GetInt("Naval.Stage", 1), 7);
+    EXPECT_EQ(engine::OpenSaveFolder({}, true)->GetInt("Naval.Stage", 1), 1) << "no folder known";
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/input/finger_ids.h"
 #include "engine/input/input.h"
 #include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_context.h"
@@ -107,22 +106,6 @@ private:
     SDL_GLContext context = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;
-};
-
-// Fingers get small ids in the order they touch, as the interface numbers pointers.
-class FingerIds {
-public:
-    int IdFor(SDL_FingerID finger) {
-        auto it = ids.find(finger);
-        if (it != ids.end()) return it->second;
-        int id = 0;
-        while (std::any_of(ids.begin(), ids.end(), [&](const auto& p) { return p.second == id; })) ++id;
-        return ids[finger] = id;
-    }
-    void Release(SDL_FingerID finger) { ids.erase(finger); }
-
-private:
-    std::map<SDL_FingerID, int> ids;
 };
 
 void WriteScreenshot(const DesktopOptions& options, const Image& frame) {

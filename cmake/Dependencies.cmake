@@ -21,3 +21,9 @@ find_package(ZLIB REQUIRED)
 if(NOT TARGET SDL2_mixer::SDL2_mixer AND TARGET SDL2_mixer::SDL2_mixer-static)
   add_library(SDL2_mixer::SDL2_mixer ALIAS SDL2_mixer::SDL2_mixer-static)
 endif()
+
+set(KORVANE_ENGINE_LINKS
+    SDL2::SDL2 SDL2_mixer::SDL2_mixer PkgConfig::EPOXY Freetype::Freetype SQLite::SQLite3
+    PkgConfig::STB TinyGLTF::TinyGLTF nlohmann_json::nlohmann_json fmt::fmt glm::glm)
+# The browser's backend is built only by the web tree.
+set(KORVANE_OTHER_PLATFORMS engine/platform/web)

@@ -1,15 +1,15 @@
-# Each library takes every source under its folders, so adding a file needs no edit here.
+# Each library takes every source under its folders, so adding a file needs no edit here; SKIP names
+# folders under them that this tree leaves out (another platform's backend).
 # A library with no sources yet is an interface target, which keeps dependants linking.
 function(korvane_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;SKIP;LINKS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    # The browser backend needs emscripten's headers, so only the web build compiles it.
-    if(NOT EMSCRIPTEN)
-      list(FILTER found EXCLUDE REGEX "/engine/platform/web/")
-    endif()
     list(APPEND sources ${found})
+  endforeach()
+  foreach(skipped IN LISTS ARG_SKIP)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${skipped}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

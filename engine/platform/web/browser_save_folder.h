@@ -1,0 +1,14 @@
+#pragma once
+// The save folder in the browser: a folder of the module's file system kept in the page's IndexedDB.
+// save_folder.pre.js, run before main, mounts it and loads what the page kept, so the store opens on
+// the saved files as on the desktop; after each save the folder is copied back.
+namespace engine {
+
+// The folder's path; save_folder.pre.js mounts the same.
+inline constexpr const char* BrowserSaveFolder = "/save";
+
+// Starts copying the folder to IndexedDB and returns; a copy asked for while one runs follows it. A
+// copy that fails says so in the console and the game runs on.
+void FlushBrowserSaveFolder();
+
+}  // namespace engine

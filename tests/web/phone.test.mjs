@@ -1,0 +1,96 @@
+// The browser build as a phone holds it: 844 x 390 CSS pixels at a pixel ratio of 3, with touches.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { battleState, launchBrowser, requireSite, startServer, waitForState } from './browser.mjs';
+
+requireSite();
+const Phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+let server;
+let browser;
+let page;
+let touch;
+
+// A button's centre in CSS pixels, from the read-out's drawable pixels (origin bottom-left).
+async function cssPoint(name) {
+  const state = await battleState(page);
+  const [x, y] = state.buttons[name];
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+  });
+  return { x: (x * canvas.cssWidth) / canvas.width, y: ((canvas.height - y) * canvas.cssHeight) / canvas.height };
+}
+
+// Touches through chromium's protocol: a start or a move lists every finger on the glass, an end
+// lists the fingers lifted.
+async function fingers(type, points) {
+  await touch.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: points.map(({ id, x, y }) => ({ id, x, y, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+async function tap(point) {
+  await fingers('touchStart', [{ id: 7, ...point }]);
+  await fingers('touchEnd', [{ id: 7, ...point }]);
+}
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+  page = await browser.newPage();
+  await page.setViewport(Phone);
+  touch = await page.createCDPSession();
+  await page.goto(`${server.url}?validation&stage=7&skip-opening`);
+  await waitForState(page, (s) => s.frames > 10, 'the battle to run');
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+test('the canvas fills the screen at the pixel budget, not at three times the pixels', async () => {
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+  });
+  assert.deepEqual([canvas.cssWidth, canvas.cssHeight], [844, 390]);
+  assert.ok(canvas.width * canvas.height <= 1600 * 900, `${canvas.width} x ${canvas.height}`);
+  assert.ok(canvas.width > 844 * 2, 'still sharper than one pixel per CSS pixel');
+  assert.ok(Math.abs(canvas.width / canvas.height - 844 / 390) < 0.01, 'same shape as the screen');
+});
+
+test('a tap on the pause button pauses and a second one resumes', async () => {
+  const pause = await cssPoint('Pause');
+  await tap(pause);
+  await waitForState(page, (s) => s.paused, 'the pause');
+  await tap(pause);
+  await waitForState(page, (s) => !s.paused, 'the resume');
+});
+
+test('holding the stick sails the ship while a second finger presses dash', async () => {
+  const start = await battleState(page);
+  const helm = await cssPoint('Helm');
+  const dash = await cssPoint('Dash');
+  const held = { id: 1, x: helm.x + 30, y: helm.y - 30 };
+  await fingers('touchStart', [{ id: 1, ...helm }]);
+  await fingers('touchMove', [held]);
+  await waitForState(page, (s) => Math.hypot(s.x - start.x, s.z - start.z) > 0.5, 'the ship to sail');
+  await fingers('touchStart', [held, { id: 2, ...dash }]);
+  await fingers('touchEnd', [{ id: 2, ...dash }]);
+  const dashed = await waitForState(page, (s) => s.dashCooldown > 0, 'the dash');
+  const later = await waitForState(page, (s) => s.frames > dashed.frames + 10, 'ten more frames');
+  assert.ok(Math.hypot(later.x - dashed.x, later.z - dashed.z) > 0.1, 'the stick still steers after the dash');
+  await fingers('touchEnd', [held]);
+});
+
+test('held upright the game is covered by the turn-your-phone overlay and paused until turned back', async () => {
+  await page.setViewport({ ...Phone, width: 390, height: 844, isLandscape: false });
+  const overlay = await page.waitForSelector('#turn:not([hidden])');
+  assert.equal(await overlay.evaluate((e) => e.textContent.trim()), '화면을 가로로 돌려 주세요');
+  await waitForState(page, (s) => s.paused, 'the cover');
+  await page.setViewport(Phone);
+  await page.waitForSelector('#turn[hidden]', { hidden: true });
+  await waitForState(page, (s) => !s.paused, 'the uncover');
+});

@@ -212,10 +212,11 @@ bool CreateContext(const char* canvas) {
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    // The renderer draws into frames of its own (multisampled where its policy says so) and copies
-    // the finished one here, so the canvas needs no depth, stencil, samples or alpha.
+    // Without multisampling the renderer draws straight into the canvas, which so needs a depth
+    // buffer; a multisampled frame is a target of the renderer's own, copied here. Samples of the
+    // canvas's own would only be paid for twice, and the page shows no alpha.
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_FALSE;
+    attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;

@@ -7,9 +7,10 @@ namespace {
 // The detail textures are grey around a mean of 0.5, so twice the sample keeps the tint's brightness on
 // average. The three projections are weighted by a steep power of the normal so that a slope shows one
 // clean projection and only blends across a narrow band. Sand has no texture: it darkens toward the
-// waterline, where the wash keeps it wet, and grass gives way to bare earth on steep ground. Those
-// factors are ratios of brightness as the eye sees it; lighting is linear, so each is squared (close to
-// the sRGB curve) to keep the contrast it was chosen for.
+// waterline, where the wash keeps it wet, and grass gives way to bare earth on steep ground. The wet and
+// earth factors are ratios of brightness as the eye sees it; lighting is linear, so they are squared
+// (close to the sRGB curve) to keep the contrast they were chosen for. The detail is a variation of
+// albedo and applies as it is: squared, its bright patches clip on sunlit tops.
 constexpr const char* CoastalRockFragment = R"(
 uniform vec4 _BaseColor;
 uniform float _Smoothness;
@@ -39,8 +40,7 @@ void main() {
         float wet = mix(0.7, 1.0, dry) + ripple;
         albedo *= wet * wet;
     } else {
-        vec3 detail = mix(vec3(1.0), ProjectedDetail(v_WorldPosition * _TextureScale, normal), 0.85);
-        albedo *= detail * detail;
+        albedo *= mix(vec3(1.0), ProjectedDetail(v_WorldPosition * _TextureScale, normal), 0.85);
         if (mode == 2) {
             vec3 earth = albedo * vec3(0.61, 0.44, 0.3);
             albedo = mix(earth, albedo, smoothstep(0.45, 0.8, normal.y));

@@ -4,6 +4,8 @@
 // coast_<stage>_island_<n>.png to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -81,18 +83,27 @@ protected:
         return graphics->ReadFrame();
     }
 
-    // How many pixels a world material covers: they change when it turns magenta.
-    int Coverage(const std::string& material) {
+    // Which pixels a world material covers: they change when it turns magenta.
+    std::vector<bool> Mask(const std::string& material) {
+        std::vector<bool> covered(static_cast<size_t>(Width) * Height, false);
         for (const auto& owned : NavalWorldTestAccess::Owned(*world)) {
             if (owned->Name() != material) continue;
             const Color before = owned->GetColor("_BaseColor");
             owned->SetColor("_BaseColor", Marker);
             const engine::Image marked = Redraw();
             owned->SetColor("_BaseColor", before);
-            return Changed(frame, marked);
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    covered[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] =
+                        Difference(frame, marked, x, y) >= 24;
+            return covered;
         }
         ADD_FAILURE() << "no material " << material;
-        return 0;
+        return covered;
+    }
+    int Coverage(const std::string& material) {
+        const std::vector<bool> covered = Mask(material);
+        return static_cast<int>(std::count(covered.begin(), covered.end(), true));
     }
 
     std::unique_ptr<engine::OffscreenGraphics> graphics;
@@ -146,6 +157,45 @@ TEST_F(CoastRender, AnIslandOfEveryKindShowsItsRockSandGrassPinesBuildingsAndFoa
                 EXPECT_EQ(covered, 0);
             else
                 EXPECT_GE(covered, s.atLeast);
+        }
+    }
+}
+
+// The coast's own surfaces under each region's sun read as natural rock, sand and grass: no channel
+// clipped where the sun strikes the brightest slopes, colours muted (lit as sRGB values at the suns'
+// intensity, the grass went neon lime and the rock chalk white), and neither black nor washed out.
+TEST_F(CoastRender, EveryRegionsIslandShowsMutedColoursWithNoChannelClippedOnItsSunlitTop) {
+    for (const int stage : {1, 6, 11, 16, 21, 26}) {
+        if (!Draw(stage, 0)) GTEST_SKIP() << "no GL context";
+        for (const char* surface : {"Coastal basalt", "Wet sand", "Coastal ridge"}) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage << ", " << surface);
+            const std::vector<bool> mask = Mask(surface);
+            std::vector<std::array<int, 3>> shown;
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x)
+                    if (mask[static_cast<size_t>(y) * Width + static_cast<size_t>(x)]) {
+                        const auto p = frame.At(x, y);
+                        shown.push_back({p[0], p[1], p[2]});
+                    }
+            if (shown.size() < 500) continue;  // the north and the beacon's region grow no grass
+            const auto sum = [](const std::array<int, 3>& p) { return p[0] + p[1] + p[2]; };
+            std::sort(shown.begin(), shown.end(),
+                      [&](const auto& a, const auto& b) { return sum(a) > sum(b); });
+            int brightest = 0;
+            double chroma = 0.0;
+            double brightness = 0.0;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const auto [low, high] = std::minmax({shown[i][0], shown[i][1], shown[i][2]});
+                if (i < shown.size() / 20) brightest = std::max(brightest, high);
+                chroma += high - low;
+                brightness += sum(shown[i]) / 3.0;
+            }
+            chroma /= static_cast<double>(shown.size());
+            brightness /= static_cast<double>(shown.size());
+            EXPECT_LT(brightest, 250);
+            EXPECT_LT(chroma, 95.0);
+            EXPECT_GT(brightness, 35.0);
+            EXPECT_LT(brightness, 130.0);
         }
     }
 }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "app/battle_flags.h"
+#include "app/battle_state.h"
 #include "combat/naval_combat.h"
 #include "engine/audio/audio_output.h"
+#include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/web/browser_loop.h"
 #include "engine/platform/web/browser_save_folder.h"
 #include "engine/platform/web/web_audio.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr auto Flags = Korvane::WithBattleFlags(std::to_array<engine::FlagSpec>({
     {"frames", engine::FlagKind::Count, "N", "stop after N frames, saving as a quit does"},
+    {"fixed-step", engine::FlagKind::Switch, "", "step every frame 1/60 s, as the desktop's --headless"},
 }));
 
 // The preloaded content pack (the site's content.data).
@@ -76,11 +79,6 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_test_state() {
     static std::string json;
     const Korvane::NavalCombat* battle = Battle();
     if (!battle || !battle->Player()) return json.assign("{}").c_str();
-    const engine::Vec3 position = battle->Player()->Position();
-    std::string modules;
-    for (int i = 0; i < Korvane::NavalBalance::ModuleCount; ++i)
-        modules +=
-            fmt::format("{}{}", i ? "," : "", battle->ModuleLevel(static_cast<Korvane::NavalModule>(i)));
     std::string buttons;
     for (const char* name : {"Pause", "Helm", "Dash"}) {
         const engine::SceneObject* object = game->runtime.ActiveScene().Find(name);
@@ -89,11 +87,8 @@ EMSCRIPTEN_KEEPALIVE const char* korvane_test_state() {
         const engine::Vec2 centre = rect->ScreenRect().Center();
         buttons += fmt::format("{}\"{}\":[{},{}]", buttons.empty() ? "" : ",", name, centre.x, centre.y);
     }
-    json = fmt::format(
-        "{{\"frames\":{},\"stage\":{},\"gold\":{},\"kills\":{},\"hull\":{},\"paused\":{},\"ended\":{},"
-        "\"dashCooldown\":{},\"x\":{},\"z\":{},\"modules\":[{}],\"buttons\":{{{}}}}}",
-        engine::BrowserFramesRun(), battle->StageNumber(), battle->Gold(), battle->Kills(), battle->Hull(),
-        battle->Paused(), battle->Ended(), battle->DashCooldown(), position.x, position.z, modules, buttons);
+    json = Korvane::BattleStateJson(*battle, engine::BrowserFramesRun(),
+                                    fmt::format("\"buttons\":{{{}}}", buttons));
     return json.c_str();
 }
 
@@ -120,6 +115,7 @@ int main(int argc, char** argv) {
     engine::BrowserOptions options;
     options.renderer = &game->renderer;
     options.maxFrames = flags->Count("frames", 0);
+    if (flags->Has("fixed-step")) options.fixedFrameSeconds = engine::HeadlessDriver::FrameSeconds;
     if (!engine::RunInBrowser(game->runtime, options)) {
         TellThePage("webgl");
         return 1;

@@ -124,7 +124,9 @@ struct Loop {
     void Step() {
         const double now = emscripten_get_now() / 1000.0;
         if (!pacer.ShouldStep(now, Application::TargetFrameRate())) return;
-        const float seconds = frames == 0 ? 1.0f / 60.0f : static_cast<float>(now - lastStep);
+        const float seconds = options.fixedFrameSeconds > 0.0f ? options.fixedFrameSeconds
+                              : frames == 0                    ? 1.0f / 60.0f
+                                                               : static_cast<float>(now - lastStep);
         lastStep = now;
         if (sizeChanged) RefreshSize();
         runtime->RunFrame(seconds);

@@ -17,6 +17,9 @@ struct BrowserOptions {
     SceneRenderer* renderer = nullptr;
     // 0: run on; otherwise stop after this many frames, ending as a quit (the canvas keeps the last).
     int maxFrames = 0;
+    // Above 0: every frame is this long, whatever the clock says, as on the headless driver, so a run
+    // repeats exactly; 0: frames take the time that passed.
+    float fixedFrameSeconds = 0.0f;
 };
 
 // Makes the context and starts the loop, then returns: the browser runs the frames from then on, so

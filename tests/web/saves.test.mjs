@@ -49,3 +49,67 @@ test('the page hidden pauses and saves, and a reload finds the same campaign', a
     server.stop();
   }
 });
+
+// The keys of the save folder's IndexedDB store, as emscripten's IDBFS keeps them (one per path).
+function savedPaths(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open('/save');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+          keys.onsuccess = () => resolve(keys.result.map(String).sort());
+          keys.onerror = () => reject(keys.error);
+        };
+      }),
+  );
+}
+
+test('a save file that is not a store is moved aside with a warning and the campaign starts fresh', async () => {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 450 });
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    // A save folder in IndexedDB whose file is not SQLite, laid out as the module's IDBFS keeps it.
+    await page.goto(`${server.url}download.json`);
+    await page.evaluate(
+      () =>
+        new Promise((resolve, reject) => {
+          const open = indexedDB.open('/save', 21);
+          open.onupgradeneeded = () =>
+            open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+          open.onerror = () => reject(open.error);
+          open.onsuccess = () => {
+            const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+            const contents = new TextEncoder().encode('not a saved campaign');
+            transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100644, contents }, '/save/save.sqlite');
+            transaction.oncomplete = () => resolve();
+            transaction.onerror = () => reject(transaction.error);
+          };
+        }),
+    );
+    await page.goto(server.url);
+    const fresh = await waitForState(page, (s) => s.frames > 0, 'the campaign to start');
+    assert.deepEqual({ stage: fresh.stage, gold: fresh.gold }, { stage: 1, gold: 0 });
+    assert.equal(lines.filter((line) => /could not be read .*moved aside/.test(line)).length, 1, lines.join('\n'));
+
+    await setHidden(page, true);
+    await waitForState(page, (s) => s.paused, 'the cover to pause the battle');
+    const deadline = Date.now() + 60000;
+    let paths = [];
+    while (Date.now() < deadline && paths.length < 2) {
+      paths = await savedPaths(page);
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    assert.equal(paths.length, 2, paths.join(' '));
+    assert.equal(paths[0], '/save/save.sqlite');
+    assert.match(paths[1], /^\/save\/save\.sqlite\.broken-\d{8}T\d{6}Z$/);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+});

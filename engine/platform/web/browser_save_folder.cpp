@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 // clang-format off
 EM_JS(void, CopySaveFolderToIndexedDb, (), {
+    if (Module.saveFolderUnloaded) return;
     const state = Module.saveFolderFlush || (Module.saveFolderFlush = { running: false, again: false });
     if (state.running) {
         state.again = true;

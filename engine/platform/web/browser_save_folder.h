@@ -8,7 +8,8 @@ namespace engine {
 inline constexpr const char* BrowserSaveFolder = "/save";
 
 // Starts copying the folder to IndexedDB and returns; a copy asked for while one runs follows it. A
-// copy that fails says so in the console and the game runs on.
+// copy that fails says so in the console and the game runs on. Nothing is copied when the folder could
+// not be loaded, so what IndexedDB still holds is not overwritten.
 void FlushBrowserSaveFolder();
 
 }  // namespace engine

@@ -236,6 +236,9 @@ void SceneRenderer::State::SetCameraUniforms(Program& program, const Camera& cam
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     const Vec3 eye = camera.GetTransform().Position();
     glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
+    const Vec3 forward = camera.GetTransform().Forward();
+    glUniform3f(u.cameraForward, forward.x, forward.y, forward.z);
+    glUniform1f(u.cameraOrthographic, camera.Orthographic() ? 1.0f : 0.0f);
     glUniform3f(u.mainLightDirection, lighting.mainDirection.x, lighting.mainDirection.y,
                 lighting.mainDirection.z);
     glUniform3f(u.ambientColor, lighting.ambient.x, lighting.ambient.y, lighting.ambient.z);

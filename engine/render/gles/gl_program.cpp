@@ -19,6 +19,40 @@ uniform int engine_PointLightCount;
 uniform vec4 engine_PointLightPosition[4];
 uniform vec3 engine_PointLightColor[4];
 uniform float engine_Time;
+uniform vec3 engine_CameraForward;
+uniform float engine_CameraOrthographic;
+)";
+
+// Lighting for either stage, so a shader can light per vertex where per pixel would cost too much.
+constexpr const char* SharedLighting = R"(
+// An orthographic camera looks along its forward from everywhere; only a perspective one looks from
+// its position, and using that for both would put a highlight where no orthographic view has one.
+vec3 engine_ToCamera(vec3 worldPosition) {
+    return engine_CameraOrthographic > 0.5 ? -engine_CameraForward
+                                           : normalize(engine_CameraPosition - worldPosition);
+}
+vec3 engine_Reflected(vec3 albedo, vec3 normal, vec3 toLight, vec3 toCamera, vec3 light, float smoothness) {
+    float diffuse = max(dot(normal, toLight), 0.0);
+    if (diffuse <= 0.0) return vec3(0.0);
+    float shininess = exp2(10.0 * clamp(smoothness, 0.0, 1.0) + 1.0);
+    float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess) * smoothness * smoothness;
+    return light * (albedo * diffuse + vec3(specular));
+}
+vec3 engine_LitColor(vec3 albedo, vec3 worldPosition, vec3 normal, float smoothness) {
+    vec3 toCamera = engine_ToCamera(worldPosition);
+    vec3 color = engine_AmbientColor * albedo;
+    color += engine_Reflected(albedo, normal, -engine_MainLightDirection, toCamera, engine_MainLightColor, smoothness);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= engine_PointLightCount) break;
+        vec3 offset = engine_PointLightPosition[i].xyz - worldPosition;
+        float range = max(engine_PointLightPosition[i].w, 1e-4);
+        float distance = length(offset);
+        float fade = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
+        color += engine_Reflected(albedo, normal, offset / max(distance, 1e-4), toCamera,
+                                  engine_PointLightColor[i] * fade * fade, smoothness);
+    }
+    return color;
+}
 )";
 
 constexpr const char* VertexPrelude = R"(
@@ -66,28 +100,6 @@ vec4 engine_InstanceColor(vec4 uniformColor) { return engine_PassedInstanceColor
 #else
 vec4 engine_InstanceColor(vec4 uniformColor) { return uniformColor; }
 #endif
-vec3 engine_Reflected(vec3 albedo, vec3 normal, vec3 toLight, vec3 toCamera, vec3 light, float smoothness) {
-    float diffuse = max(dot(normal, toLight), 0.0);
-    if (diffuse <= 0.0) return vec3(0.0);
-    float shininess = exp2(10.0 * clamp(smoothness, 0.0, 1.0) + 1.0);
-    float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess) * smoothness * smoothness;
-    return light * (albedo * diffuse + vec3(specular));
-}
-vec3 engine_LitColor(vec3 albedo, vec3 worldPosition, vec3 normal, float smoothness) {
-    vec3 toCamera = normalize(engine_CameraPosition - worldPosition);
-    vec3 color = engine_AmbientColor * albedo;
-    color += engine_Reflected(albedo, normal, -engine_MainLightDirection, toCamera, engine_MainLightColor, smoothness);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= engine_PointLightCount) break;
-        vec3 offset = engine_PointLightPosition[i].xyz - worldPosition;
-        float range = max(engine_PointLightPosition[i].w, 1e-4);
-        float distance = length(offset);
-        float fade = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
-        color += engine_Reflected(albedo, normal, offset / max(distance, 1e-4), toCamera,
-                                  engine_PointLightColor[i] * fade * fade, smoothness);
-    }
-    return color;
-}
 )";
 
 constexpr const char* InstancedVertexEpilogue = R"(
@@ -130,6 +142,8 @@ void ReadUniforms(Program& program) {
     e.pointLightPosition = glGetUniformLocation(id, "engine_PointLightPosition");
     e.pointLightColor = glGetUniformLocation(id, "engine_PointLightColor");
     e.time = glGetUniformLocation(id, "engine_Time");
+    e.cameraForward = glGetUniformLocation(id, "engine_CameraForward");
+    e.cameraOrthographic = glGetUniformLocation(id, "engine_CameraOrthographic");
 
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
@@ -173,6 +187,7 @@ std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keyw
     for (const std::string& keyword : keywords) text += "#define " + keyword + " 1\n";
     if (instanced) text += "#define ENGINE_INSTANCED 1\n";
     text += SharedUniforms;
+    text += SharedLighting;
     text += stage == GL_VERTEX_SHADER ? VertexPrelude : FragmentPrelude;
     text += "#line 1\n";
     return text;

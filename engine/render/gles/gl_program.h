@@ -36,6 +36,8 @@ struct EngineUniforms {
     GLint pointLightPosition = -1;
     GLint pointLightColor = -1;
     GLint time = -1;
+    GLint cameraForward = -1;
+    GLint cameraOrthographic = -1;
 };
 
 struct Program {

@@ -123,6 +123,24 @@ TEST_F(LitRender, WaterShowsItsColoursAndMovesOverTime) {
     EXPECT_GT(changed, static_cast<int>(first.rgba.size() / 4 / 4));
 }
 
+// An orthographic camera looks along one direction everywhere, so a sun mirrored straight into it lights
+// a smooth plane evenly; seen from the camera's position instead, it made a hot spot in the middle.
+TEST_F(LitRender, AnOrthographicViewSeesAMirroredSunEvenlyWithNoHotSpot) {
+    const Image frame = Draw("orthographic_highlight", [](Scene& scene) {
+        RenderSettings::SetAmbientLight(Color::Black());
+        FrontCamera(scene);
+        scene.CreateObject("Sun").AddComponent<Light>();  // travels +z, into the plane's face
+        auto mirror = Colored(EngineShaders::StandardLit, {0.2f, 0.2f, 0.2f, 1.0f});
+        mirror->SetFloat("_Smoothness", 0.9f);
+        Place(scene, "mirror", Quad(true), mirror, {0, 0, 0}, 9.0f);
+    });
+    ASSERT_FALSE(frame.Empty());
+    const Rgb middle = At(frame, 0.5f, 0.5f);
+    EXPECT_GT(middle.r, 200);  // the highlight is there
+    for (const Vec2 at : {Vec2(0.2f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f)})
+        EXPECT_TRUE(Near(At(frame, at.x, at.y), middle, 3)) << at.x << ", " << at.y;
+}
+
 TEST_F(LitRender, AMeshChangedAfterItWasDrawnIsDrawnAnew) {
     std::shared_ptr<Mesh> mesh = Quad(true);
     mesh->SetColors({{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});

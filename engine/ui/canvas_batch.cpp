@@ -12,6 +12,12 @@ std::uint8_t Scaled(std::uint8_t channel, float factor) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<float>(channel) * factor + 0.5f, 0.0f, 255.0f));
 }
 
+// Whether any vertex shows at all: a faded text's or shape's own colours may have gone to alpha 0.
+bool AnyVisible(const VertexList& mesh) {
+    return std::any_of(mesh.Vertices().begin(), mesh.Vertices().end(),
+                       [](const UiVertex& v) { return v.color[3] != 0; });
+}
+
 }  // namespace
 
 void CanvasBatch::Build(const Scene& scene) {
@@ -30,15 +36,18 @@ void CanvasBatch::Build(const Scene& scene) {
     }
 }
 
+// What shows nothing costs the most where it covers much, so it is left out of the stream: graphics
+// faded to nothing by their tint, their groups or their own colours.
 void CanvasBatch::Append(DrawnGraphic& drawn) {
     Graphic& graphic = *drawn.graphic;
+    const Color tint = graphic.Tint();
     const float alpha = drawn.groups.alpha;
-    if (alpha <= 0.0f) return;
+    if (alpha <= 0.0f || tint.a <= 0.0f) return;
     const GraphicTexture kind = graphic.TextureKind();
     const void* key = kind == GraphicTexture::Own ? graphic.TextureKey() : nullptr;
     if (kind == GraphicTexture::Own && !key) return;
     const VertexList& mesh = graphic.MeshFor(drawn.layout);
-    if (mesh.Indices().empty()) return;
+    if (mesh.Indices().empty() || !AnyVisible(mesh)) return;
 
     if (calls.empty() || key != currentKey) {
         calls.push_back({kind == GraphicTexture::Own ? &graphic : nullptr,
@@ -47,7 +56,6 @@ void CanvasBatch::Append(DrawnGraphic& drawn) {
     }
     ScreenPlacement placement = drawn.layout.placement;
     if (graphic.SnapToPixels()) placement.origin = glm::round(placement.origin);
-    const Color tint = graphic.Tint();
     const float factors[4] = {tint.r, tint.g, tint.b, tint.a * alpha};
     const bool plain = factors[0] == 1.0f && factors[1] == 1.0f && factors[2] == 1.0f && factors[3] == 1.0f;
     const Vec2 white = GlyphAtlas::Shared().WhiteUv();

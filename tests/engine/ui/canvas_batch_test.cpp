@@ -86,6 +86,24 @@ TEST(CanvasBatching, VerticesAreScreenPixelsTintedAndFadedByTheGroupsAbove) {
     EXPECT_TRUE(Built(ui.driver.GetScene()).batch.Vertices().empty());
 }
 
+TEST(CanvasBatching, WhatShowsNothingAddsNothingToDraw) {
+    UiScene ui([&](Scene& scene, Transform& canvas) {
+        Add<FlatImage>(scene, "shown", canvas, {0, 0});
+        Add<FlatImage>(scene, "tinted away", canvas, {0, 0}).SetTint({1, 1, 1, 0});
+        Add<FlatImage>(scene, "clear colour", canvas, {0, 0}).SetColor(Color::Clear());
+        auto& faded = Add<TextLabel>(scene, "faded caption", canvas, {0, 0});
+        faded.SetFont(NanumGothic());
+        faded.SetText("출항");
+        faded.SetColor(Color(1, 1, 1, 0));
+        auto& backdrop = MakeRect(scene, "hidden backdrop", canvas, {0, 0}, {1, 1});
+        backdrop.Object().AddComponent<CanvasGroup>().SetAlpha(0.0f);
+        Add<FlatImage>(scene, "under the hidden group", backdrop.GetTransform(), {0, 0});
+    });
+    const Built built(ui.driver.GetScene());
+    EXPECT_EQ(built.batch.Vertices().size(), 4u);  // the one shown quad
+    EXPECT_EQ(built.batch.Indices().size(), 6u);
+}
+
 TEST(CanvasBatching, MeshesAreRebuiltOnlyWhenMarkedDirtyOrResized) {
     FlatImage* image = nullptr;
     UiScene ui([&](Scene& scene, Transform& canvas) {

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 
@@ -56,11 +57,20 @@ bool TintOnly(const Renderer& renderer) {
 }
 
 using Key = std::array<std::uintptr_t, 6>;
+// The last key field of a merged group.
+constexpr std::uintptr_t MergedMark = ~std::uintptr_t{0};
 
 Key KeyOf(const DrawItem& item) {
     return {reinterpret_cast<std::uintptr_t>(item.mesh),     static_cast<std::uintptr_t>(item.subMesh),
             reinterpret_cast<std::uintptr_t>(item.material), static_cast<std::uintptr_t>(item.layer),
             static_cast<std::uintptr_t>(item.queue),         0};
+}
+
+// An opaque mesh drawn without a property block that is small enough to be moved into world space on
+// the CPU each frame.
+bool Mergeable(const DrawItem& item) {
+    return item.mesh && Opaque(item.queue) && !item.renderer->HasPropertyBlock() &&
+           item.mesh->Vertices().size() <= MergedMeshVertexLimit;
 }
 
 // Where an item can join others of its key: anywhere (opaque meshes, which depth sorts out, and lines,
@@ -160,6 +170,20 @@ std::uintptr_t TransparentGroup(std::vector<DrawList::Passed>& passed, const Dra
     passed.push_back({key, item.area, additive, joining == Joining::Passing});
     return passed.size();
 }
+
+void SortMembers(std::vector<DrawList::Member>& members) {
+    std::sort(members.begin(), members.end(), [](const DrawList::Member& a, const DrawList::Member& b) {
+        return a.key != b.key ? a.key < b.key : a.sorted < b.sorted;
+    });
+}
+
+// The key of the group that merges the item's mesh with others of its material.
+Key MergeKeyOf(const DrawItem& item) {
+    Key key = KeyOf(item);
+    key[0] = key[1] = 0;
+    key[5] = MergedMark;
+    return key;
+}
 }  // namespace
 
 void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
@@ -170,7 +194,8 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
     // Every item that may join others gets its key; a group is the members of one key.
     constexpr int Alone = -1;
     constexpr int Led = -2;  // joins a group whose first member came earlier
-    out.members.clear();
+    auto& members = out.members;
+    members.clear();
     out.passed.clear();
     out.groupAt.assign(sorted.size(), Alone);
     for (size_t i = 0; i < sorted.size(); ++i) {
@@ -179,32 +204,49 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
         Key key = KeyOf(item);
         if (!Opaque(item.queue) && joining != Joining::Anywhere)
             key[5] = TransparentGroup(out.passed, item, joining);
-        if (joining == Joining::Alone) continue;
+        else if (joining == Joining::Alone && Mergeable(item))
+            key = MergeKeyOf(item);
+        else if (joining == Joining::Alone)
+            continue;
         out.groupAt[i] = Led;
-        out.members.push_back({key, static_cast<int>(i)});
+        members.push_back({key, static_cast<int>(i)});
     }
-    std::sort(out.members.begin(), out.members.end(),
-              [](const DrawList::Member& a, const DrawList::Member& b) {
-                  return a.key != b.key ? a.key < b.key : a.sorted < b.sorted;
-              });
-    for (size_t m = 0; m < out.members.size(); ++m)
-        if (m == 0 || out.members[m].key != out.members[m - 1].key)
-            out.groupAt[static_cast<size_t>(out.members[m].sorted)] = static_cast<int>(m);
+    // A mesh with no other of its kind to instance with merges with the other such meshes of its
+    // material instead.
+    SortMembers(members);
+    for (size_t m = 0; m < members.size(); ++m) {
+        const bool alone = (m == 0 || members[m].key != members[m - 1].key) &&
+                           (m + 1 == members.size() || members[m].key != members[m + 1].key);
+        const DrawItem& item = sorted[static_cast<size_t>(members[m].sorted)];
+        if (alone && members[m].key[5] == 0 && item.mesh && Mergeable(item))
+            members[m].key = MergeKeyOf(item);
+    }
+    SortMembers(members);
+    for (size_t m = 0; m < members.size(); ++m)
+        if (m == 0 || members[m].key != members[m - 1].key)
+            out.groupAt[static_cast<size_t>(members[m].sorted)] = static_cast<int>(m);
 
     out.items.reserve(sorted.size());
     for (size_t i = 0; i < sorted.size(); ++i) {
         const int at = out.groupAt[i];
         if (at == Led) continue;
         const int first = static_cast<int>(out.items.size());
+        bool merged = false;
         if (at == Alone) {
             out.items.push_back(sorted[i]);
         } else {
-            const Key& key = out.members[static_cast<size_t>(at)].key;
-            for (size_t m = static_cast<size_t>(at); m < out.members.size() && out.members[m].key == key; ++m)
-                out.items.push_back(sorted[static_cast<size_t>(out.members[m].sorted)]);
+            const Key& key = members[static_cast<size_t>(at)].key;
+            merged = key[5] == MergedMark;
+            for (size_t m = static_cast<size_t>(at); m < members.size() && members[m].key == key; ++m)
+                out.items.push_back(sorted[static_cast<size_t>(members[m].sorted)]);
         }
         const int count = static_cast<int>(out.items.size()) - first;
-        out.batches.push_back({first, count, sorted[i].mesh != nullptr && count > 1});
+        DrawKind kind = DrawKind::Single;
+        if (!sorted[i].mesh)
+            kind = DrawKind::Lines;
+        else if (count > 1)
+            kind = merged ? DrawKind::Merged : DrawKind::Instanced;
+        out.batches.push_back({first, count, kind});
     }
 }
 

@@ -6,6 +6,9 @@
 //   renderers have no property block or one that sets only the instance colour: anywhere among the
 //   opaque items (depth keeps what is in front); among transparent ones only where the move changes no
 //   pixel (past additive items when additive themselves, else past items covering other pixels);
+// - opaque meshes of one material, layer and queue without a property block that would each draw alone,
+//   when small: moved into world space and joined into one mesh (a vertex stage must place vertices
+//   through engine_ModelMatrix(), which is the identity for them);
 // - every line of one material, layer and queue, built into one buffer.
 // A batch stands at the place of its first member. Pure bookkeeping, so it is tested headless, and it
 // keeps its buffers between frames, so a list of the same size allocates nothing.
@@ -51,11 +54,20 @@ struct DrawItem {
     ScreenArea area;     // of transparent items: the part of the screen their bounds cover
 };
 
+enum class DrawKind {
+    Single,     // one mesh item
+    Instanced,  // one mesh, many renderers
+    Merged,     // different meshes of one material, moved into world space and joined into one
+    Lines,      // lines of one material, built into one ribbon buffer
+};
+
+// Meshes of at most this many vertices may be merged: moving them costs the CPU every frame.
+inline constexpr size_t MergedMeshVertexLimit = 1024;
+
 struct DrawBatch {
     int first = 0;  // into DrawList::items
     int count = 0;
-    // Meshes: more than one, drawn instanced. Lines are always one batch per material, never instanced.
-    bool instanced = false;
+    DrawKind kind = DrawKind::Single;
 };
 
 struct DrawList {
@@ -64,7 +76,8 @@ struct DrawList {
 
     // Working space of BuildDrawList, kept so that its capacity carries over to the next frame.
     struct Member {
-        std::array<std::uintptr_t, 6> key;  // mesh, sub-mesh, material, layer, queue, stretch of the order
+        // mesh, sub-mesh, material, layer, queue, and the transparent group's number or the merged mark
+        std::array<std::uintptr_t, 6> key;
         int sorted;
     };
     std::vector<DrawItem> sorted;

@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/core/scene.h"
@@ -12,6 +13,7 @@
 #include "engine/render/gles/gl_program.h"
 #include "engine/render/gles/gl_resources.h"
 #include "engine/render/line_ribbon.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_lighting.h"
 
@@ -54,8 +56,33 @@ Vec4 InstanceColorOf(const DrawItem& item) {
     return {value.r, value.g, value.b, value.a};
 }
 
-// A batch's share of the frame's buffers: its first instance and their count, or its lines' first index
-// and index count.
+// The merged meshes of a camera's frame: each renderer's mesh in world space once, and every merged
+// batch's indices into them.
+struct MergedMeshes {
+    std::vector<GlVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::pair<const Renderer*, std::uint32_t>> placed;  // where each renderer's vertices start
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        placed.clear();
+    }
+    void Append(const DrawItem& item) {
+        // A renderer's sub-meshes usually merge with different materials: its vertices serve them all.
+        auto at = std::find_if(placed.begin(), placed.end(),
+                               [&](const auto& p) { return p.first == item.renderer; });
+        if (at == placed.end()) {
+            placed.emplace_back(item.renderer, static_cast<std::uint32_t>(vertices.size()));
+            at = placed.end() - 1;
+            AppendVertices(*item.mesh, item.renderer->GetTransform().LocalToWorld(), vertices);
+        }
+        for (std::uint32_t index : item.mesh->Triangles(item.subMesh)) indices.push_back(at->second + index);
+    }
+};
+
+// A batch's share of the frame's buffers: its first instance and their count, or the first index and
+// the index count of its lines or merged meshes.
 struct BatchSpan {
     int first = 0;
     int count = 0;
@@ -83,12 +110,16 @@ struct SceneRenderer::State {
     GLuint lineArray = 0;
     GlStreamBuffer lineVertices;
     GlStreamBuffer lineIndices;
+    GLuint mergedArray = 0;
+    GlStreamBuffer mergedVertices;
+    GlStreamBuffer mergedIndices;
     // Kept from frame to frame, so that a frame like the last allocates nothing.
     std::vector<Camera*> cameras;
     DrawList list;
     Ribbon ribbon;                        // every line the camera draws
     std::vector<InstanceData> instances;  // every instance the camera draws
-    std::vector<BatchSpan> spans;         // per batch: its instances, or its line's indices
+    MergedMeshes merged;                  // every merged mesh the camera draws
+    std::vector<BatchSpan> spans;         // per batch: its instances, or its indices
     SceneLighting lighting;
     unsigned cameraStamp = 0;
     const Program* boundProgram = nullptr;
@@ -103,7 +134,8 @@ struct SceneRenderer::State {
         }
         glDeleteTextures(1, &whiteTexture);
         glDeleteVertexArrays(1, &lineArray);
-        for (GlStreamBuffer* buffer : {&instanceBuffer, &lineVertices, &lineIndices}) buffer->Delete();
+        glDeleteVertexArrays(1, &mergedArray);
+        for (GlStreamBuffer* buffer : StreamBuffers()) buffer->Delete();
     }
 
     // (Re)makes the renderer's own GL objects for the current context.
@@ -120,12 +152,17 @@ struct SceneRenderer::State {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        for (GlStreamBuffer* buffer : {&instanceBuffer, &lineVertices, &lineIndices}) buffer->Make();
+        for (GlStreamBuffer* buffer : StreamBuffers()) buffer->Make();
         glGenVertexArrays(1, &lineArray);
         glBindVertexArray(lineArray);
         glBindBuffer(GL_ARRAY_BUFFER, lineVertices.name);
         BindRibbonLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lineIndices.name);
+        glGenVertexArrays(1, &mergedArray);
+        glBindVertexArray(mergedArray);
+        glBindBuffer(GL_ARRAY_BUFFER, mergedVertices.name);
+        BindVertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndices.name);
         glBindVertexArray(0);
         glFrontFace(GL_CW);  // left-handed: clockwise as seen is the front
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -146,6 +183,9 @@ struct SceneRenderer::State {
             frame = MakeTarget(width, height, samples, 24, "the frame");
         return frame != nullptr;
     }
+    std::array<GlStreamBuffer*, 5> StreamBuffers() {
+        return {&instanceBuffer, &lineVertices, &lineIndices, &mergedVertices, &mergedIndices};
+    }
     GLuint FrameBuffer() const { return frame ? frame->DrawFramebuffer() : 0; }
     // Whether the window holds a frame drawn in this context that no target stands between.
     bool DrawnToWindow() const { return !frame && drawnGeneration == ContextGeneration(); }
@@ -159,7 +199,8 @@ struct SceneRenderer::State {
     void SetLayerLights(const Program& program, int layer);
     void SetCameraUniforms(Program& program, const Camera& camera);
     void DrawInstances(const GlMesh& gpu, const GlMesh::Range& range, const BatchSpan& span);
-    void DrawLines(const BatchSpan& span);
+    // Draws the span of a frame-wide index buffer in the vertex array, with the identity as model matrix.
+    void DrawWorldSpace(GLuint vertexArray, const BatchSpan& span);
 };
 
 void SceneRenderer::State::Draw(Scene& scene) {
@@ -304,26 +345,39 @@ void SceneRenderer::State::SetMaterialUniforms(const Program& program, const Mat
 void SceneRenderer::State::FillBuffers(const Camera& camera) {
     instances.clear();
     ribbon.Clear();
+    merged.Clear();
     spans.clear();
     const Transform& eye = camera.GetTransform();
     const RibbonView view{eye.Position(), eye.Forward(), camera.Orthographic()};
     for (const engine::DrawBatch& batch : list.batches) {
         const auto members =
             std::span(list.items).subspan(static_cast<size_t>(batch.first), static_cast<size_t>(batch.count));
-        if (batch.instanced) {
-            spans.push_back({static_cast<int>(instances.size()), batch.count});
-            for (const DrawItem& item : members)
-                instances.push_back({item.renderer->GetTransform().LocalToWorld(), InstanceColorOf(item)});
-        } else if (!members.front().mesh) {
-            const auto first = static_cast<int>(ribbon.indices.size());
-            const size_t firstVertex = ribbon.vertices.size();
-            for (const DrawItem& item : members)
-                AppendRibbon(static_cast<const LineRenderer&>(*item.renderer), view, ribbon);
-            for (size_t v = firstVertex; v < ribbon.vertices.size(); ++v)
-                ribbon.vertices[v].color = LinearFromSrgb(ribbon.vertices[v].color);
-            spans.push_back({first, static_cast<int>(ribbon.indices.size()) - first});
-        } else {
-            spans.push_back({});
+        switch (batch.kind) {
+            case DrawKind::Instanced:
+                spans.push_back({static_cast<int>(instances.size()), batch.count});
+                for (const DrawItem& item : members)
+                    instances.push_back(
+                        {item.renderer->GetTransform().LocalToWorld(), InstanceColorOf(item)});
+                break;
+            case DrawKind::Lines: {
+                const auto first = static_cast<int>(ribbon.indices.size());
+                const size_t firstVertex = ribbon.vertices.size();
+                for (const DrawItem& item : members)
+                    AppendRibbon(static_cast<const LineRenderer&>(*item.renderer), view, ribbon);
+                for (size_t v = firstVertex; v < ribbon.vertices.size(); ++v)
+                    ribbon.vertices[v].color = LinearFromSrgb(ribbon.vertices[v].color);
+                spans.push_back({first, static_cast<int>(ribbon.indices.size()) - first});
+                break;
+            }
+            case DrawKind::Merged: {
+                const auto first = static_cast<int>(merged.indices.size());
+                for (const DrawItem& item : members) merged.Append(item);
+                spans.push_back({first, static_cast<int>(merged.indices.size()) - first});
+                break;
+            }
+            case DrawKind::Single:
+                spans.push_back({});
+                break;
         }
     }
     if (!instances.empty()) instanceBuffer.Upload(GL_ARRAY_BUFFER, std::span(instances));
@@ -331,8 +385,13 @@ void SceneRenderer::State::FillBuffers(const Camera& camera) {
         glBindVertexArray(lineArray);
         lineVertices.Upload(GL_ARRAY_BUFFER, std::span(ribbon.vertices));
         lineIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(ribbon.indices));
-        glBindVertexArray(0);
     }
+    if (!merged.indices.empty()) {
+        glBindVertexArray(mergedArray);
+        mergedVertices.Upload(GL_ARRAY_BUFFER, std::span(merged.vertices));
+        mergedIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(merged.indices));
+    }
+    glBindVertexArray(0);
 }
 
 void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBatch& batch,
@@ -340,7 +399,7 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     const DrawItem& first = list.items[static_cast<size_t>(batch.first)];
     const Material& material = *first.material;
     const Shader& shader = *material.GetShader();
-    Program* program = programs.Get(shader, material.Keywords(), batch.instanced);
+    Program* program = programs.Get(shader, material.Keywords(), batch.kind == DrawKind::Instanced);
     if (!program) return;
     if (boundProgram != program) {
         glUseProgram(program->id);
@@ -348,22 +407,29 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     }
     SetCameraUniforms(*program, camera);
     SetLayerLights(*program, first.layer);
-    // An instanced batch's blocks hold only the instance colour, which travels with each instance.
-    SetMaterialUniforms(*program, material, batch.instanced ? nullptr : first.renderer->PropertyBlock());
+    // An instanced batch's blocks hold only the instance colour, which travels with each instance;
+    // merged and line batches have no blocks.
+    SetMaterialUniforms(*program, material,
+                        batch.kind == DrawKind::Single ? first.renderer->PropertyBlock() : nullptr);
     const ShaderDefinition& definition = shader.Definition();
     ApplyBlend(definition.blend);
     glDepthMask(definition.depthWrite ? GL_TRUE : GL_FALSE);
 
-    if (!first.mesh) {
-        ApplyCull(CullMode::Off);  // a ribbon's winding depends on the view, so both faces show
-        DrawLines(span);
+    if (batch.kind == DrawKind::Lines) {
+        ApplyCull(CullMode::Off);               // a ribbon's winding depends on the view, so both faces show
+        glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);  // ribbons carry no normal: face up, as the contract says
+        DrawWorldSpace(lineArray, span);
         return;
     }
     ApplyCull(CullFor(material, definition));
+    if (batch.kind == DrawKind::Merged) {
+        DrawWorldSpace(mergedArray, span);
+        return;
+    }
     const GlMesh* gpu = Upload(*first.mesh);
     const GlMesh::Range& range = gpu->subMeshes[static_cast<size_t>(first.subMesh)];
     glBindVertexArray(gpu->vertexArray);
-    if (batch.instanced) {
+    if (batch.kind == DrawKind::Instanced) {
         DrawInstances(*gpu, range, span);
         return;
     }
@@ -383,12 +449,11 @@ void SceneRenderer::State::DrawInstances(const GlMesh& gpu, const GlMesh::Range&
     RenderStats::Frame().Count(range.count / 3 * span.count, true);
 }
 
-void SceneRenderer::State::DrawLines(const BatchSpan& span) {
+void SceneRenderer::State::DrawWorldSpace(GLuint vertexArray, const BatchSpan& span) {
     if (span.count == 0) return;
     const Mat4 identity(1.0f);
     glUniformMatrix4fv(boundProgram->engine.model, 1, GL_FALSE, &identity[0][0]);
-    glBindVertexArray(lineArray);
-    glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);  // ribbons carry no normal: face up, as the contract says
+    glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, span.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(span.first) * sizeof(std::uint32_t)));
     RenderStats::Frame().Count(span.count / 3);

@@ -136,21 +136,30 @@ void GlStreamBuffer::Upload(GLenum target, const void* data, GLsizeiptr bytes) {
     glBufferSubData(target, 0, bytes, data);
 }
 
-const GlMesh* Upload(const Mesh& mesh) {
-    if (auto* ready = Current<GlMesh>(mesh)) return ready;
-    GlMesh& gpu = Fresh<GlMesh>(mesh);
+void AppendVertices(const Mesh& mesh, const Mat4& world, std::vector<GlVertex>& out) {
     const size_t count = mesh.Vertices().size();
-    std::vector<GlVertex> vertices(count);
     const bool hasNormals = mesh.Normals().size() == count;
     const bool hasUVs = mesh.UVs().size() == count;
     const bool hasColors = mesh.Colors().size() == count;
+    // The vertex stage's normal rule (engine_WorldNormal) with the normalising left to it.
+    const glm::mat3 turn(world);
+    const Vec3 squared(glm::dot(turn[0], turn[0]), glm::dot(turn[1], turn[1]), glm::dot(turn[2], turn[2]));
+    const Vec3 inverseSquared = 1.0f / glm::max(squared, Vec3(1e-12f));
     for (size_t i = 0; i < count; ++i) {
-        const Vec3 p = mesh.Vertices()[i];
-        const Vec3 n = hasNormals ? mesh.Normals()[i] : WorldUp;
+        const Vec3 p = Vec3(world * Vec4(mesh.Vertices()[i], 1.0f));
+        const Vec3 n = turn * ((hasNormals ? mesh.Normals()[i] : WorldUp) * inverseSquared);
         const Vec2 uv = hasUVs ? mesh.UVs()[i] : Vec2(0.0f);
         const Color c = hasColors ? LinearFromSrgb(mesh.Colors()[i]) : Color::White();
-        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+        out.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}});
     }
+}
+
+const GlMesh* Upload(const Mesh& mesh) {
+    if (auto* ready = Current<GlMesh>(mesh)) return ready;
+    GlMesh& gpu = Fresh<GlMesh>(mesh);
+    std::vector<GlVertex> vertices;
+    vertices.reserve(mesh.Vertices().size());
+    AppendVertices(mesh, Mat4(1.0f), vertices);
     const bool wide = mesh.GetIndexFormat() == IndexFormat::UInt32;
     gpu.indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     std::vector<std::uint8_t> indexBytes;

@@ -99,6 +99,9 @@ struct GlVertex {
 };
 // Points the vertex inputs 0..3 at an interleaved buffer bound to GL_ARRAY_BUFFER.
 void BindVertexLayout();
+// Appends the mesh's vertices placed by `world` (normals as the vertex stage turns them), with the
+// shader contract's defaults for missing channels.
+void AppendVertices(const Mesh& mesh, const Mat4& world, std::vector<GlVertex>& out);
 // Points the inputs 0, 2 and 3 at ribbon vertices in the buffer bound to GL_ARRAY_BUFFER; the normal
 // (input 1) is left to a constant.
 void BindRibbonLayout();

@@ -141,14 +141,47 @@ TEST(DrawBatching, SharedMeshAndInstancingMaterialBecomeOneInstancedBatchThatTin
     s.Cube("boxA", {0, 0, 20}, single);
     s.Cube("boxB", {0, 0, 21}, single);
 
-    // The pines with the tinted one at their nearest member; a block setting more than the tint, another
-    // layer and a material without instancing each draw alone.
-    EXPECT_EQ(s.Batches(), "pine0 tinted pine1 pine2 | glossy | layer3 | boxA | boxB");
+    // The pines with the tinted one at their nearest member; a block setting more than the tint and
+    // another layer each draw alone; the boxes, whose material does not instance, merge.
+    EXPECT_EQ(s.Batches(), "pine0 tinted pine1 pine2 | glossy | layer3 | boxA boxB");
     DrawList list;
     BuildDrawList(s.scene, s.camera, list);
-    std::vector<bool> instanced_;
-    for (const DrawBatch& b : list.batches) instanced_.push_back(b.instanced);
-    EXPECT_EQ(instanced_, (std::vector<bool>{true, false, false, false, false}));
+    std::vector<DrawKind> kinds;
+    for (const DrawBatch& b : list.batches) kinds.push_back(b.kind);
+    EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::Instanced, DrawKind::Single, DrawKind::Single,
+                                            DrawKind::Merged}));
+}
+
+TEST(DrawBatching, SmallMeshesOfOneMaterialThatWouldDrawAloneMergeIntoOne) {
+    Stage s;
+    auto rock = Made(EngineShaders::StandardLit, true);
+    const auto island = [&](const std::string& name, Vec3 at, int rings) {
+        auto mesh = Mesh::Create(name);
+        std::vector<Vec3> points;
+        std::vector<std::uint32_t> triangles;
+        for (int i = 0; i < rings * 3; ++i) {
+            points.push_back({static_cast<float>(i % 3) * 0.3f, static_cast<float>(i / 3) * 0.01f, 0});
+            if (i % 3 == 2)
+                triangles.insert(triangles.end(),
+                                 {std::uint32_t(i - 2), std::uint32_t(i - 1), std::uint32_t(i)});
+        }
+        mesh->SetVertices(std::move(points));
+        mesh->SetTriangles(std::move(triangles));
+        SceneObject& object = s.scene.CreateObject(name);
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(rock);
+        return &renderer;
+    };
+    island("isle0", {0, 0, 10}, 10);
+    island("isle1", {1, 0, 12}, 10);
+    island("huge", {-1, 0, 11}, static_cast<int>(MergedMeshVertexLimit));  // over the limit
+    MaterialPropertyBlock glossy;
+    glossy.SetFloat("_Smoothness", 0.9f);
+    island("glossy", {2, 0, 13}, 10)->SetPropertyBlock(&glossy);
+    island("isle2", {0, 0, 14}, 10);
+    EXPECT_EQ(s.Batches(), "isle0 isle1 isle2 | huge | glossy");
 }
 
 // Transparent quads, back to front, join a draw further back only where that changes no pixel.

@@ -175,3 +175,42 @@ TEST_F(LitRender, DestroyedAssetsLetGoOfTheirGpuCopiesAndAreNoLongerDrawn) {
     driver->Step();
     EXPECT_TRUE(Near(At(graphics->ReadFrame(), 0.5f, 0.5f), {0, 0, 0}));
 }
+
+TEST_F(LitRender, DifferentMeshesOfOneMaterialMergedLookAsTheyDoDrawnOneByOne) {
+    // A turned, unevenly scaled cube and a turned quad, lit by a sun with highlights, so that positions
+    // and normals moved into world space on the CPU must match what the vertex stage does.
+    const auto scene = [](bool oneMaterial) {
+        return [oneMaterial](Scene& scene) {
+            FrontCamera(scene);
+            SceneObject& sun = scene.CreateObject("Sun");
+            sun.GetTransform().SetRotation(Euler(30, -40, 0));
+            sun.AddComponent<Light>().SetIntensity(1.2f);
+            auto stone = Colored(EngineShaders::StandardLit, {0.8f, 0.5f, 0.3f, 1.0f});
+            stone->SetFloat("_Smoothness", 0.6f);
+            SceneObject& cube = Primitives::CreateCube(scene, "cube");
+            cube.GetComponent<MeshRenderer>()->SetSharedMaterial(stone);
+            cube.GetTransform().SetPosition({-3, 0, 0});
+            cube.GetTransform().SetRotation(Euler(20, 35, 10));
+            cube.GetTransform().SetLocalScale({2.0f, 1.2f, 1.6f});
+            Place(scene, "slab", Quad(), oneMaterial ? stone : Material::Copy(*stone), {3, 0, 0}, 3.0f)
+                .GetTransform()
+                .SetRotation(Euler(10, 25, 0));
+        };
+    };
+    const Image merged = Draw("merged_meshes", scene(true));
+    ASSERT_FALSE(merged.Empty());
+    EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 1);
+    const Image apart = Draw("meshes_apart", scene(false));
+    EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 2);
+    int differing = 0;
+    int shown = 0;
+    for (int y = 0; y < merged.height; ++y)
+        for (int x = 0; x < merged.width; ++x) {
+            const auto a = merged.At(x, y);
+            const auto b = apart.At(x, y);
+            differing += !Near({a[0], a[1], a[2]}, {b[0], b[1], b[2]}, 2);
+            shown += a[0] > 20;
+        }
+    EXPECT_GT(shown, 1500);  // both shapes are there
+    EXPECT_EQ(differing, 0);
+}

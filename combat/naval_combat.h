@@ -311,6 +311,8 @@ private:
 
     // --- Module levels and ship values ---------------------------------------------------------------
     void RecalculateModules();
+    // Whether the stage lets the module's next level be bought: UpgradeBlockReason without its text.
+    bool UpgradeOpen(NavalModule module) const;
 
     // --- Cannon and ammunition -----------------------------------------------------------------------
     void BuildAmmoMeshes();
@@ -423,7 +425,7 @@ private:
 
     // --- Operations and objectives -------------------------------------------------------------------
     // A toast through the HUD, when there is one.
-    void Notify(const std::string& message);
+    void Notify(std::string_view message);
     void InitializeOperations();
     void TickOperations(float dt);
     // Ends a running objective at the end of the battle, with no toast and no miss counted.

@@ -50,7 +50,7 @@ int TacticIndex(NavalTactic tactic) {
 
 }  // namespace
 
-void NavalCombat::Notify(const std::string& message) {
+void NavalCombat::Notify(std::string_view message) {
     if (hud) hud->Notify(message);
 }
 

@@ -72,18 +72,22 @@ int NavalCombat::ModuleCost(NavalModule module) const {
     return NavalBalance::Cost(TotalModules(), ModuleLevel(module));
 }
 
+bool NavalCombat::UpgradeOpen(NavalModule module) const {
+    const int rank = ModuleLevel(module);
+    return rank < NavalBalance::MaxRank && rank < CurrentRankCap() && TotalModules() < CurrentUpgradeCap();
+}
+
 std::string NavalCombat::UpgradeBlockReason(NavalModule module) const {
+    if (UpgradeOpen(module)) return {};
     const int rank = ModuleLevel(module);
     if (rank >= NavalBalance::MaxRank) return "최종 개조 완료";
-    if (rank < CurrentRankCap() && TotalModules() < CurrentUpgradeCap()) return {};
     return std::to_string(NavalBalance::NextUpgradeStage(stageNumber, TotalModules(), rank)) +
            "해역에서 개방";
 }
 
 // A value outside the six modules is never buyable, whatever its price would read.
 bool NavalCombat::CanPurchaseUpgrade(NavalModule module) const {
-    return IsModule(module) && !ended && workshopOpen && UpgradeBlockReason(module).empty() &&
-           gold >= ModuleCost(module);
+    return IsModule(module) && !ended && workshopOpen && UpgradeOpen(module) && gold >= ModuleCost(module);
 }
 
 std::string NavalCombat::ModuleEffect(NavalModule module) const {

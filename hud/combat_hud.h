@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
+#include "hud/hud_text.h"
 #include "hud/loot_label.h"
 #include "hud/mobile_helm.h"
 #include "hud/naval_graphic.h"
@@ -52,7 +54,7 @@ public:
 
     // --- Feedback the controller pushes in -------------------------------------------------------------
     // A toast that replaces any other and is cleared at the 31st refresh tick after this call.
-    void Notify(const std::string& message);
+    void Notify(std::string_view message);
     // Hull damage after the shields, shown rounded up for 0.7 s of frame time; the hull bar flashes.
     void DamageFeedback(float amount);
     // A gold label floating up from two metres above a world point, and the war chest's pulse.
@@ -187,6 +189,8 @@ private:
     std::array<engine::Handle<engine::TextLabel>, 3> tacticTitles, tacticDescriptions, tacticRanks;
     std::array<engine::Handle<NavalGraphic>, 3> tacticIcons;
     engine::Handle<engine::LayoutRect> objectivePointer;
+    KeptText<std::array<int, 6>> loadoutText;  // by the tactics' ranks
+    KeptText<NavalObjective> objectiveInstruction;
 
     // Workshop.
     engine::Handle<engine::SceneObject> workshop, newCampaignConfirm;
@@ -194,6 +198,8 @@ private:
     engine::Handle<engine::Button> repairButton;
     std::array<engine::Handle<engine::TextLabel>, 6> moduleLabels, modulePrices;
     std::array<engine::Handle<engine::Button>, 6> moduleButtons;
+    std::array<KeptText<std::array<int, 2>>, 6> moduleEffects;
+    std::array<KeptText<std::array<int, 4>>, 6> blockReasons;
 };
 
 }  // namespace Korvane

@@ -110,12 +110,12 @@ void CombatHud::SetOpening(float progress) {
     cinematicGroup->SetAlpha(1.0f);
     const NavalCombat& battle = *game;
     const std::optional<NavalStage>& stage = battle.StageData();
-    cinematicKicker->SetText(fmt::format("STAGE {:02} / 30  ·  {}", battle.StageNumber(),
-                                         stage ? stage->Region : std::string_view()));
-    cinematicTitle->SetText(std::string(stage ? stage->Name : std::string_view()));
-    cinematicDescription->SetText(fmt::format("{}\n적 함대 {}척 + 기함 격파 · 시간 제한 없음",
-                                              stage ? stage->Description : std::string_view(),
-                                              battle.EnemyQuota()));
+    // Every step of the opening, so written as the read-outs are.
+    ShowText(*cinematicKicker, "STAGE {:02} / 30  ·  {}", battle.StageNumber(),
+             stage ? stage->Region : std::string_view());
+    cinematicTitle->SetText(stage ? stage->Name : std::string_view());
+    ShowText(*cinematicDescription, "{}\n적 함대 {}척 + 기함 격파 · 시간 제한 없음",
+             stage ? stage->Description : std::string_view(), battle.EnemyQuota());
     const float alpha = std::clamp((1.0f - progress) * 8.0f, 0.0f, 1.0f);
     for (engine::TextLabel* caption :
          {cinematicKicker.Get(), cinematicTitle.Get(), cinematicDescription.Get()})

@@ -1,7 +1,5 @@
 // Tactics, formations and optional objectives on the battle screen: the two lines, the objective
 // panel with its pointer, and the tactic choice the controller opens and closes.
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -91,12 +89,12 @@ void CombatHud::ShowTactics() {
     if (!battle || !panel) return;
     panel->SetActive(true);
     panel->GetComponent<engine::LayoutRect>()->SetAsLastSibling();
-    tacticsTitle->SetText(fmt::format("전술 보급 · {} / 3", battle->TacticsChosen() + 1));
+    ShowText(*tacticsTitle, "전술 보급 · {} / 3", battle->TacticsChosen() + 1);
     for (int slot = 0; slot < CardCount; ++slot) {
         const auto index = static_cast<size_t>(slot);
         const NavalTactic tactic = battle->TacticOffer(slot);
         const engine::Color colour = NavalCombat::TacticColor(tactic);
-        tacticTitles[index]->SetText(std::string(NavalCombat::TacticNames[static_cast<size_t>(tactic)]));
+        tacticTitles[index]->SetText(NavalCombat::TacticNames[static_cast<size_t>(tactic)]);
         tacticDescriptions[index]->SetText(battle->TacticDescription(tactic));
         NavalGraphic& icon = *tacticIcons[index];
         icon.SetIcon(TacticIcon(tactic));
@@ -114,11 +112,16 @@ void CombatHud::HideTactics() {
 void CombatHud::RefreshOperations() {
     const NavalCombat* battle = game.Get();
     if (!battle || !loadoutLabel.Get()) return;
-    formationText->SetText(fmt::format("적 공세 · {}", battle->FormationName()));
-    std::string loadout = fmt::format("전술 {}/3 · {}", battle->TacticsChosen(), battle->TacticLoadout());
+    ShowText(*formationText, "적 공세 · {}", battle->FormationName());
+    // The loadout is made of the tactics' ranks alone.
+    std::array<int, NavalCombat::TacticNames.size()> ranks{};
+    for (size_t t = 0; t < ranks.size(); ++t) ranks[t] = battle->TacticRank(static_cast<NavalTactic>(t));
+    HudText loadout;
+    loadout.Add("전술 {}/3 · {}", battle->TacticsChosen(),
+                loadoutText.For(ranks, [battle] { return battle->TacticLoadout(); }));
     if (battle->TacticalShield() > 0.0f)
-        loadout += fmt::format(" · 방벽 {}", static_cast<int>(std::ceil(battle->TacticalShield())));
-    loadoutLabel->SetText(loadout);
+        loadout.Add(" · 방벽 {}", static_cast<int>(std::ceil(battle->TacticalShield())));
+    loadout.ShowIn(*loadoutLabel);
     // Both lines are built after the workshop and the result screen, so they draw over them: over
     // those panels they would cross the panels' own buttons, so they step aside while one is up.
     const bool linesShown = !battle->WorkshopOpen() && !battle->Ended();
@@ -138,10 +141,13 @@ void CombatHud::RefreshOperations() {
                                    NavalCombat::ObjectiveNames.size() - 1);
     // Halves go to the even neighbour, as the platform's rounding does.
     const int percent = static_cast<int>(std::nearbyint(100.0f * battle->ObjectiveProgress()));
-    objectiveText->SetText(fmt::format(
+    ShowText(
+        *objectiveText,
         "<color=#78F0D8>선택 · {}</color>  {}초  · {}m\n<size=19>{}  {}% · 성공: 수리·용포 충전·폭주</size>",
         NavalCombat::ObjectiveNames[kind], static_cast<int>(std::ceil(battle->ObjectiveSeconds())), distance,
-        battle->ObjectiveInstruction(), percent));
+        objectiveInstruction.For(battle->ObjectiveKind(),
+                                 [battle] { return battle->ObjectiveInstruction(); }),
+        percent);
 
     const std::optional<Vec2> local = SafeAreaPoint(target + engine::Vec3(0.0f, 3.0f, 0.0f));
     if (!local) return;

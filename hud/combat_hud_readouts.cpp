@@ -1,7 +1,5 @@
 // The read-outs: what the HUD shows of the controller's state, and the feedback the controller pushes
 // in. The read-outs are pulled about ten times a second on unscaled time, so they go on while paused.
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -48,14 +46,13 @@ std::string_view BossPhaseName(int phase) {
 
 }  // namespace
 
-void CombatHud::Notify(const std::string& message) {
+void CombatHud::Notify(std::string_view message) {
     if (engine::TextLabel* label = toast.Get()) label->SetText(message);
     toastTime = ToastTicks;
 }
 
 void CombatHud::DamageFeedback(float amount) {
-    if (engine::TextLabel* label = damageLabel.Get())
-        label->SetText(fmt::format("피격  -{}", RoundedUp(amount)));
+    if (engine::TextLabel* label = damageLabel.Get()) ShowText(*label, "피격  -{}", RoundedUp(amount));
     damageTime = DamageSeconds;
 }
 
@@ -66,7 +63,7 @@ void CombatHud::PopLoot(engine::Vec3 point, int amount) {
     entry.life = LootSeconds;
     entry.point = point + engine::Vec3(0.0f, 2.0f, 0.0f);
     if (engine::TextLabel* label = entry.label.Get()) {
-        label->SetText(fmt::format("+{}", amount));
+        ShowText(*label, "+{}", amount);
         label->Object().SetActive(true);
     }
     moneyPulse = 1.0f;
@@ -130,13 +127,12 @@ void CombatHud::TickRefresh() {
 void CombatHud::Refresh() {
     const NavalCombat* battle = game.Get();
     if (!battle || !timeLabel.Get()) return;
-    timeLabel->SetText(fmt::format("잔여 {}척", battle->RemainingEnemies()));
+    ShowText(*timeLabel, "잔여 {}척", battle->RemainingEnemies());
     const int seconds = static_cast<int>(std::floor(battle->Elapsed()));
-    missionLabel->SetText(fmt::format("격파 {} / {} · 경과 {:02}:{:02}", battle->Kills(),
-                                      battle->EnemyQuota() + 1, seconds / 60, seconds % 60));
-    money->SetText(fmt::format("{} 냥", battle->Gold()));
-    hullLabel->SetText(
-        fmt::format("선체 내구도  {} / {}", Rounded(battle->Hull()), Rounded(battle->MaxHull())));
+    ShowText(*missionLabel, "격파 {} / {} · 경과 {:02}:{:02}", battle->Kills(), battle->EnemyQuota() + 1,
+             seconds / 60, seconds % 60);
+    ShowText(*money, "{} 냥", battle->Gold());
+    ShowText(*hullLabel, "선체 내구도  {} / {}", Rounded(battle->Hull()), Rounded(battle->MaxHull()));
 
     const float share =
         battle->MaxHull() > 0.0f ? std::clamp(battle->Hull() / battle->MaxHull(), 0.0f, 1.0f) : 0.0f;
@@ -149,22 +145,26 @@ void CombatHud::Refresh() {
     }
 
     const size_t tierIndex = static_cast<size_t>(std::clamp(battle->Tier(), 1, 5) - 1);
-    tierLabel->SetText(fmt::format("{} · 포탄 {}등급 · 격파 {}", NavalCombat::TierNames[tierIndex],
-                                   battle->ProjectileGrade(), battle->Kills()));
+    ShowText(*tierLabel, "{} · 포탄 {}등급 · 격파 {}", NavalCombat::TierNames[tierIndex],
+             battle->ProjectileGrade(), battle->Kills());
 
     const float skill = battle->SkillCooldown();
-    skillLabel->SetText(skill > 0.0f ? fmt::format("용포\n<size=20>{}초</size>", RoundedUp(skill))
-                                     : "용포 일제사격\n<size=18>준비 완료</size>");
+    if (skill > 0.0f)
+        ShowText(*skillLabel, "용포\n<size=20>{}초</size>", RoundedUp(skill));
+    else
+        skillLabel->SetText("용포 일제사격\n<size=18>준비 완료</size>");
     const float dash = battle->DashCooldown();
-    dashLabel->SetText(dash > 0.0f ? fmt::format("돌진\n<size=19>{}초</size>", RoundedUp(dash))
-                                   : "돌진\n<size=17>준비 완료</size>");
+    if (dash > 0.0f)
+        ShowText(*dashLabel, "돌진\n<size=19>{}초</size>", RoundedUp(dash));
+    else
+        dashLabel->SetText("돌진\n<size=17>준비 완료</size>");
     skillArc->SetProgress(std::clamp(1.0f - skill / battle->SkillRechargeSeconds(), 0.0f, 1.0f));
     dashArc->SetProgress(std::clamp(1.0f - dash / battle->DashRechargeSeconds(), 0.0f, 1.0f));
 
     if (battle->OverdriveRemaining() > 0.0f)
-        comboLabel->SetText(fmt::format("<color=#70F2FF>포격 폭주</color>  x{}", battle->Combo()));
+        ShowText(*comboLabel, "<color=#70F2FF>포격 폭주</color>  x{}", battle->Combo());
     else if (battle->Combo() >= 3)
-        comboLabel->SetText(fmt::format("x{}  연속 격파", battle->Combo()));
+        ShowText(*comboLabel, "x{}  연속 격파", battle->Combo());
     else
         comboLabel->SetText("");
     pauseIcon->SetIcon(battle->Paused() ? NavalIcon::Play : NavalIcon::Pause);
@@ -173,7 +173,7 @@ void CombatHud::Refresh() {
     bossFill->SetAnchorMax({std::clamp(battle->BossHealth(), 0.0f, 1.0f), 1.0f});
     const std::string_view ship =
         battle->StageData() ? battle->StageData()->BossShipName : std::string_view();
-    bossTitle->SetText(fmt::format("{} · {}", ship, BossPhaseName(battle->BossPhase())));
+    ShowText(*bossTitle, "{} · {}", ship, BossPhaseName(battle->BossPhase()));
 
     RefreshWorkshop();
     RefreshOperations();

@@ -1,7 +1,5 @@
 // The workshop: the shipyard button on the battle screen, the upgrade panel and its dialog. Prices,
 // caps, levels and reasons all come from the controller; this file only lays them out.
-#include <fmt/format.h>
-
 #include "combat/naval_combat.h"
 #include "engine/core/scene_object.h"
 #include "hud/combat_hud.h"
@@ -100,22 +98,22 @@ void CombatHud::RefreshWorkshop() {
     const NavalCombat* battle = game.Get();
     engine::TextLabel* evolution = evolutionLabel.Get();
     if (!battle || !evolution) return;
-    evolution->SetText(battle->Tier() >= LastTier
-                           ? std::string("해신 코르반 · 최종 선체")
-                           : fmt::format("진화 {} / {} · {}해역", battle->TotalModules(),
-                                         battle->NextEvolution(), battle->NextEvolutionStage()));
+    if (battle->Tier() >= LastTier)
+        evolution->SetText("해신 코르반 · 최종 선체");
+    else
+        ShowText(*evolution, "진화 {} / {} · {}해역", battle->TotalModules(), battle->NextEvolution(),
+                 battle->NextEvolutionStage());
     if (!workshop->ActiveSelf()) return;
 
-    workshopGold->SetText(fmt::format("군자금 {} 냥", battle->Gold()));
-    workshopHint->SetText(
-        fmt::format("{}해역 · 개조 {} / {}회 · 부품 한도 {}단계\n전투 수입 {}냥 · 최종 개조는 30해역 개방",
-                    battle->StageNumber(), battle->TotalModules(), battle->CurrentUpgradeCap(),
-                    battle->CurrentRankCap(), battle->StageGoldEarned()));
+    ShowText(*workshopGold, "군자금 {} 냥", battle->Gold());
+    ShowText(*workshopHint,
+             "{}해역 · 개조 {} / {}회 · 부품 한도 {}단계\n전투 수입 {}냥 · 최종 개조는 30해역 개방",
+             battle->StageNumber(), battle->TotalModules(), battle->CurrentUpgradeCap(),
+             battle->CurrentRankCap(), battle->StageGoldEarned());
     if (battle->RepairsRemaining() < 1)
         repairPrice->SetText("수리 기회 소진");
     else if (battle->CanRepair())
-        repairPrice->SetText(
-            fmt::format("수리 {}회 · {}냥", battle->RepairsRemaining(), battle->RepairCost()));
+        ShowText(*repairPrice, "수리 {}회 · {}냥", battle->RepairsRemaining(), battle->RepairCost());
     else
         repairPrice->SetText("선체 상태 양호");
     const bool repairable = battle->CanRepair() && battle->Gold() >= battle->RepairCost();
@@ -125,12 +123,19 @@ void CombatHud::RefreshWorkshop() {
     for (int slot = 0; slot < NavalBalance::ModuleCount; ++slot) {
         const auto index = static_cast<size_t>(slot);
         const auto module = static_cast<NavalModule>(slot);
-        moduleLabels[index]->SetText(fmt::format("<color=#FFE1A0>{} / {}단계</color>\n{}",
-                                                 battle->ModuleLevel(module), TopModuleLevel,
-                                                 battle->ModuleEffect(module)));
-        const std::string reason = battle->UpgradeBlockReason(module);
-        modulePrices[index]->SetText(
-            reason.empty() ? fmt::format("+1 개조 · {} 냥", battle->ModuleCost(module)) : reason);
+        // A module's effect is made of its level and the tier; why it can't be bought, of its level, the
+        // stage's caps and the points spent.
+        const int level = battle->ModuleLevel(module);
+        ShowText(
+            *moduleLabels[index], "<color=#FFE1A0>{} / {}단계</color>\n{}", level, TopModuleLevel,
+            moduleEffects[index].For({level, battle->Tier()}, [&] { return battle->ModuleEffect(module); }));
+        const std::string& reason = blockReasons[index].For(
+            {level, battle->CurrentRankCap(), battle->TotalModules(), battle->CurrentUpgradeCap()},
+            [&] { return battle->UpgradeBlockReason(module); });
+        if (reason.empty())
+            ShowText(*modulePrices[index], "+1 개조 · {} 냥", battle->ModuleCost(module));
+        else
+            modulePrices[index]->SetText(reason);
         const bool buyable = battle->CanPurchaseUpgrade(module);
         moduleButtons[index]->SetInteractable(buyable);
         modulePrices[index]->SetColor(buyable ? Gold : Dimmed);

@@ -36,6 +36,9 @@ public:
     T* FindComponent() const;
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
+    // The same into found (emptied first), reusing its storage.
+    template <class T>
+    void FindComponents(std::vector<T*>& found, bool includeInactive = false) const;
     const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects; }
     int ObjectCount() const { return static_cast<int>(objects.size()); }
 
@@ -80,13 +83,19 @@ T* Scene::FindComponent() const {
 template <class T>
 std::vector<T*> Scene::FindComponents(bool includeInactive) const {
     std::vector<T*> found;
+    FindComponents(found, includeInactive);
+    return found;
+}
+
+template <class T>
+void Scene::FindComponents(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     for (const auto& object : objects) {
         if ((!includeInactive && !object->ActiveInHierarchy()) || object->DestroyPending()) continue;
         for (const auto& component : object->Components())
             if (auto* match = dynamic_cast<T*>(component.get()); match && !component->DestroyPending())
                 found.push_back(match);
     }
-    return found;
 }
 
 }  // namespace engine

@@ -33,10 +33,15 @@ bool UnderAnotherCanvas(const Canvas& canvas) {
 
 void CollectDrawOrder(const Scene& scene, std::vector<DrawnGraphic>& out) {
     out.clear();
-    std::vector<Canvas*> canvases = scene.FindComponents<Canvas>();
+    // Kept from call to call: the interface is walked for every pointer event and every drawn frame.
+    static std::vector<Canvas*> canvases;
+    scene.FindComponents(canvases);
     std::erase_if(canvases, [](const Canvas* c) { return !c->Enabled() || UnderAnotherCanvas(*c); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // By sorting order, keeping the scene's order among equals; inserted one by one, as there are a
+    // handful and std::stable_sort would take a buffer for them.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j - 1]->SortingOrder() > canvases[j]->SortingOrder(); --j)
+            std::swap(canvases[j - 1], canvases[j]);
     for (const Canvas* canvas : canvases) {
         const SceneObject& root = canvas->Object();
         const Transform* above = root.GetTransform().Parent();

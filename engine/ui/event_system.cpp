@@ -35,15 +35,18 @@ SceneObject* FindHandler(SceneObject* hit) {
     return nullptr;
 }
 
-// Every receiving component of the object that implements the handler, in component order.
+// Every receiving component of the object that implements the handler, in component order. Those there
+// when the call starts: a handler may add components (they wait for the next event), and each is held
+// while it is called, as components leave only with a destroyed object at the frame's end.
 template <class Handler, class Call>
 void Send(SceneObject* object, Call&& call) {
     if (!object) return;
-    // A copy, as a handler may add or remove components.
-    const auto components = object->Components();
-    for (const auto& component : components)
+    const size_t count = object->Components().size();
+    for (size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<Component> component = object->Components()[i];
         if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && Receives(*component))
             call(*handler);
+    }
 }
 
 }  // namespace
@@ -116,11 +119,13 @@ PointerEventData EventSystem::EventData(const PointerState& state, int pointerId
 }
 
 void EventSystem::UpdateHover(PointerState& state, SceneObject* hit, PointerEventData& data) {
-    std::vector<SceneObject*> chain;
+    std::vector<SceneObject*>& chain = chainNow;
+    chain.clear();
     for (SceneObject* o = hit; o;
          o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->Object() : nullptr)
         chain.push_back(o);
-    std::vector<SceneObject*> previous;
+    std::vector<SceneObject*>& previous = chainBefore;
+    previous.clear();
     for (const auto& handle : state.hoverChain)
         if (SceneObject* o = handle.Get()) previous.push_back(o);
     data.hovered = hit;

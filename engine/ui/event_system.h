@@ -60,6 +60,8 @@ private:
     Runtime* runtime = nullptr;
     std::map<int, PointerState> pointers;
     std::vector<DrawnGraphic> drawOrder;
+    // UpdateHover's lists, kept so that a finger moving on the stick allocates nothing.
+    std::vector<SceneObject*> chainNow, chainBefore;
 };
 
 }  // namespace engine

@@ -404,6 +404,9 @@ private:
     void ScheduleBossMortar(engine::Vec3 point);
     void UpdateBossHazards(float dt);
     void ClearBossHazards();
+    // A warning circle on the water at the point: one taken off before, or a new one.
+    engine::LineRenderer& PlaceMortarMarker(engine::Vec3 point);
+    void LiftMortarMarker(const BossHazard& hazard);
 
     // --- Cinematics ----------------------------------------------------------------------------------
     void InitializeCinematics();
@@ -547,6 +550,8 @@ private:
 
     // Boss.
     std::vector<BossHazard> bossHazards;
+    // Circles taken off the water, kept for the next mortars: a volley lays its row without making objects.
+    std::vector<engine::Handle<engine::LineRenderer>> idleMortarMarkers;
     int bossPhaseSeen = 0;
 
     // Cannon and ammunition.

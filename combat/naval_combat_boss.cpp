@@ -161,24 +161,44 @@ void NavalCombat::FireBossVolley(Enemy& e, int phase) {
 
 void NavalCombat::ScheduleBossMortar(engine::Vec3 point) {
     const engine::Vec3 q = world->ClampShipPosition(point, 0.0f);
-    engine::SceneObject& object = GetScene().CreateObject("Boss mortar warning");
-    object.GetTransform().SetPosition({q.x, MortarHeight, q.z});
-    auto& marker = object.AddComponent<engine::LineRenderer>();
-    marker.SetSharedMaterial(content->glow);
-    marker.SetUseWorldSpace(false);
-    marker.SetLoop(true);
-    std::array<engine::Vec3, MortarMarkerPoints> circle;
-    for (int k = 0; k < MortarMarkerPoints; ++k) {
-        const float a = static_cast<float>(k) * engine::Pi / 24.0f;
-        circle[static_cast<size_t>(k)] = {MortarRadius * std::sin(a), 0.0f, MortarRadius * std::cos(a)};
-    }
-    marker.SetPositions(circle);
-    marker.SetWidthMultiplier(0.12f);
-    marker.SetShadowCasting(engine::ShadowCastingMode::Off);
-    marker.SetStartColor(MortarMarkerTint);
-    marker.SetEndColor(MortarMarkerTint);
-    bossHazards.push_back({{q.x, MortarHeight, q.z}, MortarDelay, MortarRadius, &marker});
+    const engine::Vec3 at{q.x, MortarHeight, q.z};
+    bossHazards.push_back({at, MortarDelay, MortarRadius, &PlaceMortarMarker(at)});
     ++bossMortarsFired;
+}
+
+engine::LineRenderer& NavalCombat::PlaceMortarMarker(engine::Vec3 point) {
+    engine::LineRenderer* marker = nullptr;
+    while (!marker && !idleMortarMarkers.empty()) {
+        marker = idleMortarMarkers.back().Get();
+        idleMortarMarkers.pop_back();
+    }
+    if (!marker) {
+        engine::SceneObject& object = GetScene().CreateObject("Boss mortar warning");
+        marker = &object.AddComponent<engine::LineRenderer>();
+        marker->SetSharedMaterial(content->glow);
+        marker->SetUseWorldSpace(false);
+        marker->SetLoop(true);
+        std::array<engine::Vec3, MortarMarkerPoints> circle;
+        for (int k = 0; k < MortarMarkerPoints; ++k) {
+            const float a = static_cast<float>(k) * engine::Pi / 24.0f;
+            circle[static_cast<size_t>(k)] = {MortarRadius * std::sin(a), 0.0f, MortarRadius * std::cos(a)};
+        }
+        marker->SetPositions(circle);
+        marker->SetWidthMultiplier(0.12f);
+        marker->SetShadowCasting(engine::ShadowCastingMode::Off);
+    }
+    marker->Object().SetActive(true);
+    marker->GetTransform().SetPosition(point);
+    marker->SetStartColor(MortarMarkerTint);
+    marker->SetEndColor(MortarMarkerTint);
+    return *marker;
+}
+
+void NavalCombat::LiftMortarMarker(const BossHazard& hazard) {
+    engine::LineRenderer* marker = hazard.marker.Get();
+    if (!marker) return;
+    marker->Object().SetActive(false);
+    idleMortarMarkers.push_back(hazard.marker);
 }
 
 // Walked from the last to the first, so a burst may remove its entry on the way.
@@ -187,8 +207,7 @@ void NavalCombat::UpdateBossHazards(float dt) {
         BossHazard& hazard = bossHazards[i];
         hazard.delay -= dt;
         const engine::Color pulse{1.0f, 0.19f, 0.025f, 0.55f + 0.2f * std::sin(14.0f * hazard.delay)};
-        engine::LineRenderer* marker = hazard.marker.Get();
-        if (marker) {
+        if (engine::LineRenderer* marker = hazard.marker.Get()) {
             marker->SetStartColor(pulse);
             marker->SetEndColor(pulse);
         }
@@ -201,14 +220,13 @@ void NavalCombat::UpdateBossHazards(float dt) {
         if (std::sqrt(dx * dx + dz * dz) < hazard.radius)
             DamageHull(1.25f * NavalBalance::EnemyDamage(stageNumber, 5));
         PlayCombatSound(content->impactSound, 0.6f);
-        if (marker) GetScene().Destroy(marker->Object());
+        LiftMortarMarker(hazard);
         bossHazards.erase(bossHazards.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
 void NavalCombat::ClearBossHazards() {
-    for (const BossHazard& hazard : bossHazards)
-        if (engine::LineRenderer* marker = hazard.marker.Get()) GetScene().Destroy(marker->Object());
+    for (const BossHazard& hazard : bossHazards) LiftMortarMarker(hazard);
     bossHazards.clear();
 }
 

@@ -58,6 +58,13 @@ struct BattleRun {
         for (const auto& object : Scene().Objects()) n += object->Name() == name;
         return n;
     }
+    // Of them, those active in the scene.
+    int CountShown(std::string_view name) {
+        int n = 0;
+        for (const auto& object : Scene().Objects())
+            n += object->Name() == name && object->ActiveInHierarchy();
+        return n;
+    }
 
     CampaignRecorder store;
     engine::AudioRecorder& audio = engine::Audio::UseRecorder();

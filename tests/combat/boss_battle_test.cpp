@@ -48,7 +48,7 @@ TEST(FlagshipInBattle, AnnouncesFiresLaysMortarsAndClearsThemWhenSunk) {
     EXPECT_EQ(run.combat->BossPhase(), 0);
     EXPECT_EQ(run.combat->BossHealth(), 0.0f);
     run.Steps(2);
-    EXPECT_EQ(run.Count("Boss mortar warning"), 0);
+    EXPECT_EQ(run.CountShown("Boss mortar warning"), 0);
 }
 
 }  // namespace

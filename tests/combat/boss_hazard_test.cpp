@@ -112,7 +112,7 @@ TEST_P(MortarBurst, HurtsOnlyWithinItsRadiusAfterItsDelay) {
             << "pulsing";
     }
     EXPECT_NEAR(static_cast<float>(steps) * Dt, 1.65f, Dt + 1e-4f);
-    EXPECT_TRUE(object->DestroyPending());
+    EXPECT_FALSE(object->ActiveSelf()) << "the circle leaves the water";
     EXPECT_EQ(TimesPlayed(sea.run, sea.run.settings.content->impactSound), 1);
     EXPECT_EQ(sea.run.combat->HitsTaken(), test.hurts ? 1 : 0);
     if (test.hurts) {
@@ -147,11 +147,30 @@ TEST(MortarClearing, SinkingTheFlagshipRemovesEveryCircleAndNoneBursts) {
     probe.Hit(sea.flagship, sea.flagship.hp + 1.0f);
     EXPECT_FALSE(sea.run.combat->BossPresent());
     EXPECT_EQ(sea.run.combat->BossHazardsActive(), 0);
-    for (const engine::SceneObject* marker : markers) EXPECT_TRUE(marker->DestroyPending());
+    for (const engine::SceneObject* marker : markers) EXPECT_FALSE(marker->ActiveSelf());
     const int impacts = TimesPlayed(sea.run, sea.run.settings.content->impactSound);
     probe.UpdateBossHazards(2.0f);
     EXPECT_EQ(TimesPlayed(sea.run, sea.run.settings.content->impactSound), impacts);
     EXPECT_EQ(sea.run.combat->HitsTaken(), 0);
+}
+
+// A burst circle is the next mortar's: a volley lays its row without making objects.
+TEST(MortarMarkers, ACircleTakenOffTheWaterMarksTheNextMortarWherePlacedAndUnpulsed) {
+    MortarSea sea;
+    NavalCombatProbe probe = sea.Probe();
+    probe.ScheduleBossMortar({1.0f, 0.0f, 0.0f});
+    const engine::LineRenderer* first = &*probe.BossHazards()[0].marker;
+    probe.UpdateBossHazards(2.0f);
+    const int objects = sea.run.Scene().ObjectCount();
+    probe.ScheduleBossMortar({-2.0f, 0.0f, 3.0f});
+    const engine::LineRenderer& again = *probe.BossHazards()[0].marker;
+    EXPECT_EQ(&again, first);
+    EXPECT_EQ(sea.run.Scene().ObjectCount(), objects);
+    EXPECT_TRUE(again.Object().ActiveSelf());
+    EXPECT_TRUE(Near(again.GetTransform().Position(), {-2.0f, 0.17f, 3.0f}));
+    EXPECT_EQ(again.StartColor(), (engine::Color{1.0f, 0.22f, 0.035f, 0.8f}));
+    probe.ScheduleBossMortar({2.0f, 0.0f, 3.0f});
+    EXPECT_NE(&*probe.BossHazards()[1].marker, first) << "a circle still on the water is not taken";
 }
 
 // A scene reload destroys the markers with everything else; the controller's own clean-up then finds

@@ -65,9 +65,13 @@ void NavalCombat::BuildFleet() {
         enemy.gunboat = grade == 2 || grade == 4;
         // Taken before the warning line is added: only the hull's renderers flash and show damage.
         enemy.renderers = object.GetComponentsInChildren<engine::Renderer>(true);
-        for (const engine::Renderer* renderer : enemy.renderers) {
+        for (engine::Renderer* renderer : enemy.renderers) {
             const auto material = renderer->SharedMaterial();
             enemy.baseColors.push_back(material ? material->GetColor("_BaseColor") : engine::Color::White());
+            // Painted once and left unpainted, so the renderer's block has its storage before the
+            // battle: a hull's first flash allocates nothing.
+            PaintEnemy(*renderer, enemy.baseColors.back());
+            renderer->SetPropertyBlock(nullptr);
         }
         auto& warning = object.AddComponent<engine::LineRenderer>();
         warning.SetSharedMaterial(content->glow);

@@ -14,6 +14,7 @@
 #include "effects/effects_scene.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/line_renderer.h"
 
@@ -41,6 +42,7 @@ inline constexpr int LoadStage = 10;
 struct LoadedBattle : BattleRun {
     LoadedBattle() : BattleRun(Validation(LoadStage)) {
         engine::Audio::Install(std::make_unique<MutedDevice>());
+        engine::Random::Seed(LoadStage);  // the same battle every run
     }
 };
 
@@ -72,6 +74,8 @@ public:
         else
             run.driver.PointerMove(0, at);
         if (run.combat->TacticChoiceOpen()) run.combat->ChooseTactic(0);
+        // Repaired whenever it falls under half, so the battle goes on however long it is measured.
+        if (run.combat->Hull() < 0.5f * run.combat->MaxHull()) run.Probe().Hull() = run.combat->MaxHull();
         run.Steps(1);
     }
 

@@ -68,9 +68,11 @@ EMSCRIPTEN_KEEPALIVE void korvane_browser_resume() {
     if (Korvane::NavalCombat* battle = Battle()) battle->BrowserResume();
 }
 
-// The page is going away: the game saves as a quit does.
+// The page is going away: the game saves as a quit does, kept at once for the next visit.
 EMSCRIPTEN_KEEPALIVE void korvane_page_hide() {
-    if (game) game->runtime.ApplicationQuit();
+    if (!game) return;
+    game->runtime.ApplicationQuit();
+    engine::KeepBrowserSaveFolderForTheNextVisit();
 }
 
 // For the browser tests: the battle's state as JSON, with the centres of the buttons a finger presses

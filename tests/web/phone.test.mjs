@@ -94,3 +94,20 @@ test('held upright the game is covered by the turn-your-phone overlay and paused
   await page.waitForSelector('#turn[hidden]', { hidden: true });
   await waitForState(page, (s) => !s.paused, 'the uncover');
 });
+
+test("a notch's safe area moves the buttons in by its insets", async () => {
+  const notched = await browser.newPage();
+  await notched.setViewport(Phone);
+  const cdp = await notched.createCDPSession();
+  const insets = { top: 0, left: 47, right: 47, bottom: 21 };
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  await notched.goto(`${server.url}?validation&stage=7&skip-opening`);
+  const inside = (await waitForState(notched, (s) => s.frames > 3, 'the battle to run')).buttons;
+  const whole = (await battleState(page)).buttons;
+  const scale = await notched.evaluate(() => document.getElementById('canvas').width / innerWidth);
+  const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 1, `${what}: ${actual} not ${expected}`);
+  near(inside.Pause[0], whole.Pause[0] - insets.right * scale, 'pause, in from the right');
+  near(inside.Helm[0], whole.Helm[0] + insets.left * scale, 'stick, in from the left');
+  near(inside.Helm[1], whole.Helm[1] + insets.bottom * scale, 'stick, up from the bottom');
+  await notched.close();
+});

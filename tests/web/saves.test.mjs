@@ -50,6 +50,26 @@ test('the page hidden pauses and saves, and a reload finds the same campaign', a
   }
 });
 
+test('leaving the page saves as quitting does, for the next visit to find', async () => {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 800, height: 450 });
+    await page.goto(server.url);
+    const earned = await waitForState(page, (s) => s.gold > 0, 'gold from a first kill', 240000);
+    // Straight to another page: nothing covered the game, and IndexedDB has no time to take a copy.
+    await page.goto(`${server.url}download.json`);
+    await page.goto(server.url);
+    const next = await waitForState(page, (s) => s.frames > 0, 'the next visit');
+    assert.ok(next.gold >= earned.gold, `${next.gold} gold, ${earned.gold} when leaving`);
+    assert.deepEqual({ stage: next.stage, modules: next.modules }, { stage: earned.stage, modules: earned.modules });
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+});
+
 // The keys of the save folder's IndexedDB store, as emscripten's IDBFS keeps them (one per path).
 function savedPaths(page) {
   return page.evaluate(

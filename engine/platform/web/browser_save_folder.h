@@ -12,4 +12,8 @@ inline constexpr const char* BrowserSaveFolder = "/save";
 // not be loaded, so what IndexedDB still holds is not overwritten.
 void FlushBrowserSaveFolder();
 
+// For a page that is closing, which can't wait for IndexedDB: keeps the folder at once in the page's
+// localStorage, where the next visit finds it if the last copy did not reach IndexedDB.
+void KeepBrowserSaveFolderForTheNextVisit();
+
 }  // namespace engine

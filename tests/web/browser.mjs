@@ -93,3 +93,17 @@ export async function waitForState(page, test, what, timeoutMs = 120000) {
   }
   throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(state)}`);
 }
+
+// Runs body(page, siteUrl) on a fresh server, browser and page at the viewport, closing all three after.
+export async function withPage(viewport, body) {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await body(page, server.url);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+}

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { buildDir, launchBrowser, requireSite, startServer, waitForState } from './browser.mjs';
+import { buildDir, requireSite, waitForState, withPage } from './browser.mjs';
 
 requireSite();
 const Stage = 7;
@@ -17,17 +17,10 @@ test('five seconds of a validation battle end alike natively and in the browser'
       encoding: 'utf8',
     }),
   );
-  const server = await startServer();
-  const browser = await launchBrowser();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1600, height: 900 });
-    await page.goto(`${server.url}?validation&stage=${Stage}&skip-opening&fixed-step&frames=${Frames}`);
-    const web = await waitForState(page, (s) => s.frames >= Frames, `${Frames} frames`, 300000);
-    const compared = ({ kills, gold, hull, x, z, ended }) => ({ kills, gold, hull, x, z, ended });
-    assert.deepEqual(compared(web), compared(native));
-  } finally {
-    await browser.close();
-    server.stop();
-  }
+  await withPage({ width: 1600, height: 900 }, async (page, url) => {
+  await page.goto(`${url}?validation&stage=${Stage}&skip-opening&fixed-step&frames=${Frames}`);
+  const web = await waitForState(page, (s) => s.frames >= Frames, `${Frames} frames`, 300000);
+  const compared = ({ kills, gold, hull, x, z, ended }) => ({ kills, gold, hull, x, z, ended });
+  assert.deepEqual(compared(web), compared(native));
+  });
 });

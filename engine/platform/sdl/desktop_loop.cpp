@@ -77,6 +77,7 @@ public:
 
     ~Window() {
         if (context) {
+            if (inFlight) glDeleteSync(inFlight);
             gles::ContextDestroyed();
             SDL_GL_DeleteContext(context);
         }
@@ -99,10 +100,24 @@ public:
         return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
     }
 
-    void Present() { SDL_GL_SwapWindow(window); }
+    // The frame is handed over, then the loop waits for the one before it to be drawn. A software
+    // rasteriser works behind the game thread and keeps every waiting frame's buffers; unchecked, a
+    // battle that outruns it piles up hundreds of megabytes of queued frames. One frame in flight bounds
+    // that, and the game still prepares the next frame while the last one is drawn.
+    void Present() {
+        SDL_GL_SwapWindow(window);
+        if (inFlight) {
+            glClientWaitSync(inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, FrameWaitNanoseconds);
+            glDeleteSync(inFlight);
+        }
+        inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
 
 private:
+    static constexpr GLuint64 FrameWaitNanoseconds = 1'000'000'000;  // a stuck driver does not stop the game
+
     SDL_Window* window = nullptr;
+    GLsync inFlight = nullptr;
     SDL_GLContext context = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;

@@ -134,8 +134,13 @@ void BattleFrame(benchmark::State& state) {
     InterfaceRenderer overlay;
     graphics.Attach(run.driver.GetRuntime());
     run.driver.GetRuntime().AddSystem(overlay);
-    load->Step();
-    glFinish();
+    // The first frames make the GPU's copies and compile the programs the battle needs. Each is
+    // finished before the next, as the desktop loop waits for its frames: left queued, the software
+    // rasteriser holds every waiting frame's buffers.
+    for (int i = 0; i < 30; ++i) {
+        load->Step();
+        glFinish();
+    }
     Korvane::HeapCounter::Start();
     for (auto _ : state) {
         load->Step();

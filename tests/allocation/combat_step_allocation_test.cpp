@@ -66,8 +66,6 @@ TEST(SteadyBattleFrames, AtNormalLoadAllocateNothing) {
 TEST(SteadyBattleFrames, AtPeakAllocateNothing) {
     LoadedBattle run;
     const auto load = Reach(Load::Peak, run);
-    // Long enough for the flagship's volleys to have laid as many mortar circles as the water holds.
-    for (int i = 0; i < WindowSteps; ++i) load->Step();
     EXPECT_EQ(AllocationsOver(*load, WindowSteps), 0);
     const Seen end = Look(run);
     EXPECT_FALSE(run.combat->Ended());

@@ -120,7 +120,9 @@ public:
         probe.BossPhaseSeen() = 3;
         probe.EnemiesDeployed() = static_cast<int>(fleet.size());
         effects = run.combat->Object().GetComponent<NavalCombatEffects>();
-        for (int i = 0; i < 60; ++i) Step();
+        // Ten seconds, long enough for the flagship's volleys to have laid as many mortar circles as
+        // the water holds.
+        for (int i = 0; i < 600; ++i) Step();
     }
 
     void Step() override {

@@ -1,7 +1,8 @@
 // The browser build as a phone holds it: 844 x 390 CSS pixels at a pixel ratio of 3, with touches.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { battleState, launchBrowser, requireSite, startServer, waitForState } from './browser.mjs';
+import { battleState, launchBrowser, recordConsole, requireSite, startServer, waitForState } from './browser.mjs';
+import { cellMeans, readPng } from './png.mjs';
 
 requireSite();
 const Phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
@@ -9,6 +10,7 @@ let server;
 let browser;
 let page;
 let touch;
+let consoleLines;
 
 // A button's centre in CSS pixels, from the read-out's drawable pixels (origin bottom-left).
 async function cssPoint(name) {
@@ -41,6 +43,7 @@ before(async () => {
   page = await browser.newPage();
   await page.setViewport(Phone);
   touch = await page.createCDPSession();
+  consoleLines = recordConsole(page);
   await page.goto(`${server.url}?validation&stage=7&skip-opening`);
   await waitForState(page, (s) => s.frames > 10, 'the battle to run');
 });
@@ -110,4 +113,24 @@ test("a notch's safe area moves the buttons in by its insets", async () => {
   near(inside.Helm[0], whole.Helm[0] + insets.left * scale, 'stick, in from the left');
   near(inside.Helm[1], whole.Helm[1] + insets.bottom * scale, 'stick, up from the bottom');
   await notched.close();
+});
+
+test('a GPU context the phone takes back comes back, and the battle draws again', async () => {
+  const drawn = async () => {
+    const brightness = cellMeans(readPng(await page.screenshot({ type: 'png' })), 16, 9).map((c) => (c[0] + c[1] + c[2]) / 3);
+    return Math.max(...brightness) - Math.min(...brightness);
+  };
+  await page.evaluate(() => {
+    window.contextLoss = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.contextLoss.loseContext();
+  });
+  const lost = await battleState(page);
+  await waitForState(page, (s) => s.frames > lost.frames + 5, 'frames without a context');
+  const before = consoleLines.length;
+  await page.evaluate(() => window.contextLoss.restoreContext());
+  const restored = await battleState(page);
+  await waitForState(page, (s) => s.frames > restored.frames + 10, 'frames in the restored context');
+  assert.ok((await drawn()) > 40, 'the restored canvas shows the battle');
+  const errors = consoleLines.slice(before).filter((line) => /GL_INVALID|WebGL: [A-Z_]{4,}|does not build/.test(line));
+  assert.deepEqual(errors, []);
 });

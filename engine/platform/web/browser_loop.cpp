@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <optional>
 #include <string_view>
@@ -193,6 +194,23 @@ EM_BOOL OnOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
     return EM_FALSE;
 }
 
+bool CreateContext(const char* canvas);
+
+// A phone takes the GPU back from a page in the background now and then. Until the browser gives a new
+// context the frames run with nothing drawn; then every GPU copy is made again in it.
+EM_BOOL OnContextLost(int, const void*, void*) {
+    gles::ContextDestroyed();
+    Log::Warning("the WebGL2 context was lost; drawing again once the browser restores it");
+    return EM_TRUE;  // asks the browser to restore it
+}
+
+EM_BOOL OnContextRestored(int, const void*, void*) {
+    // A handle of its own for the restored context, so emscripten's tables of GL names start afresh.
+    // The lost one is not destroyed: that would also remove the canvas's input listeners.
+    CreateContext(State().options.canvas.c_str());
+    return EM_TRUE;
+}
+
 void ListenToThePage(const char* canvas) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
@@ -207,6 +225,8 @@ void ListenToThePage(const char* canvas) {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnBlur);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnResize);
     emscripten_set_orientationchange_callback(nullptr, EM_TRUE, OnOrientation);
+    emscripten_set_webglcontextlost_callback(canvas, nullptr, EM_TRUE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, nullptr, EM_TRUE, OnContextRestored);
 }
 
 bool CreateContext(const char* canvas) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int DiscPoints = 80;
 constexpr int CornerPoints = 11;  // each corner arc: 90 degrees in 9-degree steps, both ends included
-constexpr int RoundedPoints = 4 * CornerPoints;
 constexpr float FringeWidth = 0.9f;
 constexpr int RingSegments = 96;
 

@@ -1,12 +1,15 @@
 // Drawn frames at 1600 × 900 through the offscreen driver. The crowd: 2 000 objects sharing 10 meshes
 // and 10 instancing materials under the battle camera's framing, lit by a sun, the yardstick the battle
-// frames are read against. The battle: the real scene and HUD at normal load and at peak. Each prints
-// draw calls and triangles.
+// frames are read against. The sea alone under the same framing. The battle: the real scene and HUD at
+// normal load and at peak, and the same without its sea. Each prints draw calls and triangles.
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include "allocation/heap_counter.h"
 #include "battle_bench.h"
 #include "combat/battle_loads.h"
+#include "combat/battle_sea.h"
 
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
@@ -48,7 +51,8 @@ std::shared_ptr<Mesh> Lathe(int segments, float squash) {
     return mesh;
 }
 
-void BuildCrowd(Scene& scene) {
+// The battle camera's framing and a region's sun.
+void BattleView(Scene& scene) {
     SceneObject& eye = scene.CreateObject("Main Camera");
     eye.SetTag("MainCamera");
     eye.GetTransform().SetPosition({17, 25, -26});
@@ -62,7 +66,10 @@ void BuildCrowd(Scene& scene) {
     SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetRotation(Euler(42, -19, 0));
     sun.AddComponent<Light>().SetIntensity(2.05f);
+}
 
+void BuildCrowd(Scene& scene) {
+    BattleView(scene);
     std::vector<std::shared_ptr<Mesh>> meshes{Primitives::CubeMesh()};
     for (int i = 1; i < 10; ++i) meshes.push_back(Lathe(3 + i, 0.6f + 0.05f * static_cast<float>(i)));
     std::vector<std::shared_ptr<Material>> materials;
@@ -92,16 +99,14 @@ void Report(benchmark::State& state, const RenderStats& stats) {
     state.counters["instanced_draws"] = stats.instancedDraws;
 }
 
-// Arguments: the frame's multisampling (4 as in the window, or 1), and whether the crowd is there (0 gives
-// the cost of an empty frame: clearing and resolving alone).
-void CrowdFrame(benchmark::State& state) {
-    OffscreenGraphics graphics(1600, 900, static_cast<int>(state.range(0)));
+// Draws the scene's frames at 1600 × 900 with the multisampling given.
+void DrawFrames(benchmark::State& state, const std::function<void(Scene&)>& build, int samples) {
+    OffscreenGraphics graphics(1600, 900, samples);
     if (!graphics.Ready()) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    HeadlessDriver driver(
-        state.range(1) ? BuildCrowd : [](Scene&) {}, 1600, 900);
+    HeadlessDriver driver(build, 1600, 900);
     graphics.Attach(driver.GetRuntime());
     driver.Step();
     glFinish();
@@ -111,6 +116,13 @@ void CrowdFrame(benchmark::State& state) {
     }
     Report(state, graphics.Renderer().LastFrame());
 }
+
+// Arguments: the frame's multisampling (4 as in the window, or 1), and whether the crowd is there (0 gives
+// the cost of an empty frame: clearing and resolving alone).
+void CrowdFrame(benchmark::State& state) {
+    DrawFrames(
+        state, state.range(1) ? BuildCrowd : [](Scene&) {}, static_cast<int>(state.range(0)));
+}
 BENCHMARK(CrowdFrame)
     ->Args({4, 1})
     ->Args({1, 1})
@@ -118,11 +130,29 @@ BENCHMARK(CrowdFrame)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// The first region's sea alone under the battle camera, without multisampling as on a software
+// rasteriser; argument 0 draws the same view with no sea (the camera's clear alone).
+void SeaFrame(benchmark::State& state) {
+    if (!Korvane::HavePack(state)) return;
+    const bool sea = state.range(0) != 0;
+    DrawFrames(
+        state,
+        [sea](Scene& scene) {
+            BattleView(scene);
+            if (sea)
+                scene.CreateObject("South Coast Ocean")
+                    .AddComponent<Korvane::SeaSurface>()
+                    .Renderer()
+                    .SetSharedMaterial(Korvane::ContentPack()->ocean);
+        },
+        1);
+}
+BENCHMARK(SeaFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Argument: 0 for the normal load, 1 for the peak (tests/combat/battle_loads.h); both go on playing while
 // they are drawn. One sample, as the game draws on a software rasteriser. Besides the draws it reports
 // the heap allocations a frame makes on the game's thread (the GL driver's own are not counted) and the
 // process's memory once drawn.
-void BattleFrame(benchmark::State& state) {
+void DrawBattle(benchmark::State& state, bool withSea) {
     if (!Korvane::HavePack(state)) return;
     OffscreenGraphics graphics(1600, 900, 1);
     if (!graphics.Ready()) {
@@ -131,6 +161,7 @@ void BattleFrame(benchmark::State& state) {
     }
     Korvane::LoadedBattle run;
     const auto load = Korvane::Reach(static_cast<Korvane::Load>(state.range(0)), run);
+    if (!withSea) run.driver.GetScene().Find("South Coast Ocean")->SetActive(false);
     InterfaceRenderer overlay;
     graphics.Attach(run.driver.GetRuntime());
     run.driver.GetRuntime().AddSystem(overlay);
@@ -152,7 +183,16 @@ void BattleFrame(benchmark::State& state) {
     Report(state, graphics.Renderer().LastFrame());
     Korvane::ReportMemory(state);
 }
+void BattleFrame(benchmark::State& state) {
+    DrawBattle(state, true);
+}
 BENCHMARK(BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same frames with the sea hidden (the frame's clear shows instead): beside BattleFrame, what the sea
+// costs.
+void BattleFrameWithoutSea(benchmark::State& state) {
+    DrawBattle(state, false);
+}
+BENCHMARK(BattleFrameWithoutSea)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 // The renderer's own bookkeeping for that frame, without a GPU: what each camera draws, sorted and batched.

@@ -1,6 +1,7 @@
 // The engine's own shaders. Their inputs and the engine_* helpers come from the prelude that the
 // graphics backend puts in front of every shader (docs/rendering.md).
 #include "engine/render/shader.h"
+#include "engine/render/water_shader.h"
 
 namespace engine {
 
@@ -65,27 +66,6 @@ void main() {
 }
 )";
 
-// The sea: two slow crossing swells tint the surface between the base and crest colours and bend the
-// normal, so highlights drift across it; flat geometry is enough.
-constexpr const char* WaterFragment = R"(
-uniform vec4 _BaseColor;
-uniform vec4 _CrestColor;
-uniform float _Smoothness;
-void main() {
-    vec2 p = v_WorldPosition.xz;
-    float t = engine_Time;
-    float a = sin(dot(p, vec2(0.21, 0.13)) + t * 0.9);
-    float b = sin(dot(p, vec2(-0.11, 0.27)) + t * 0.7 + 1.3);
-    float c = sin(dot(p, vec2(0.53, -0.37)) + t * 1.7);
-    float crest = clamp(0.5 + 0.3 * a + 0.2 * b + 0.1 * c, 0.0, 1.0);
-    vec3 bend = vec3(0.06 * a + 0.03 * c, 0.0, 0.05 * b - 0.03 * c);
-    vec3 normal = normalize(normalize(v_Normal) + bend);
-    vec4 base = engine_InstanceColor(_BaseColor);
-    vec3 albedo = mix(base.rgb, clamp(_CrestColor.rgb, 0.0, 1.0), crest * crest);
-    fragColor = engine_Output(vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), base.a));
-}
-)";
-
 void RegisterEngineShader(std::string_view name, const char* fragment, int queue, BlendMode blend,
                           bool depthWrite) {
     ShaderDefinition definition;
@@ -109,7 +89,7 @@ void EngineShaders::RegisterAll() {
     RegisterEngineShader(UnlitTransparent, UnlitFragment, RenderQueue::Transparent, BlendMode::Alpha, false);
     RegisterEngineShader(UnlitAdditive, AdditiveFragment, RenderQueue::Transparent, BlendMode::Additive,
                          false);
-    RegisterEngineShader(Water, WaterFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
+    Shader::Register(WaterShader());
 }
 
 }  // namespace engine

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "engine/platform/sdl/offscreen_graphics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
 #include "stage_world.h"
 
@@ -43,12 +47,119 @@ int Changed(const engine::Image& a, const engine::Image& b) {
     return n;
 }
 
+// What a frame shows of the sea, given the pixels the water's material covers (glints, too bright to
+// change when the water is recoloured, count as water where water surrounds them).
+class SeaPixels {
+public:
+    SeaPixels(const engine::Image& image, std::vector<bool> water) : image(image), water(std::move(water)) {}
+
+    // The standard deviation of the mean brightness of the squares of that side that hold only water.
+    double SwellSpread(int side) const {
+        std::vector<double> means;
+        for (int top = 0; top + side <= image.height; top += side)
+            for (int left = 0; left + side <= image.width; left += side) {
+                double sum = 0.0;
+                bool open = true;
+                for (int y = top; y < top + side && open; ++y)
+                    for (int x = left; x < left + side && open; ++x) {
+                        open = Water(x, y);
+                        sum += Brightness(x, y);
+                    }
+                if (open) means.push_back(sum / (side * side));
+            }
+        if (means.size() < 10) return 0.0;
+        double mean = 0.0;
+        for (const double m : means) mean += m;
+        mean /= static_cast<double>(means.size());
+        double variance = 0.0;
+        for (const double m : means) variance += (m - mean) * (m - mean);
+        return std::sqrt(variance / static_cast<double>(means.size()));
+    }
+
+    // How many spots of touching sea pixels have every channel at `floor` or above, and the largest's size.
+    std::pair<int, int> BrightSpots(int floor) const {
+        std::vector<bool> seen(water.size(), false);
+        int count = 0;
+        int largest = 0;
+        const auto bright = [&](int x, int y) {
+            const auto p = image.At(x, y);
+            return Sea(x, y) && std::min({p[0], p[1], p[2]}) >= floor;
+        };
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                if (seen[Index(x, y)] || !bright(x, y)) continue;
+                ++count;
+                int size = 0;
+                std::vector<std::pair<int, int>> open{{x, y}};
+                seen[Index(x, y)] = true;
+                while (!open.empty()) {
+                    const auto [px, py] = open.back();
+                    open.pop_back();
+                    ++size;
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                        const int nx = px + dx;
+                        const int ny = py + dy;
+                        if (!Inside(nx, ny) || seen[Index(nx, ny)] || !bright(nx, ny)) continue;
+                        seen[Index(nx, ny)] = true;
+                        open.push_back({nx, ny});
+                    }
+                }
+                largest = std::max(largest, size);
+            }
+        return {count, largest};
+    }
+
+    // The mean brightness of what is not water, and of the water, within `reach` pixels of the middle.
+    std::pair<double, double> MiddleBrightness(int reach) const {
+        double sums[2] = {0.0, 0.0};
+        int counts[2] = {0, 0};
+        for (int y = image.height / 2 - reach; y < image.height / 2 + reach; ++y)
+            for (int x = image.width / 2 - reach; x < image.width / 2 + reach; ++x) {
+                const int kind = Water(x, y) ? 1 : 0;
+                sums[kind] += Brightness(x, y);
+                ++counts[kind];
+            }
+        return {sums[0] / std::max(counts[0], 1), sums[1] / std::max(counts[1], 1)};
+    }
+
+private:
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < image.width && y < image.height; }
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(image.width) + x; }
+    bool Water(int x, int y) const { return water[Index(x, y)]; }
+    bool Sea(int x, int y) const {
+        if (Water(x, y)) return true;
+        for (const auto& [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}})
+            if (!Inside(x + dx, y + dy) || !Water(x + dx, y + dy)) return false;
+        return true;
+    }
+    double Brightness(int x, int y) const {
+        const auto p = image.At(x, y);
+        return (p[0] + p[1] + p[2]) / 3.0;
+    }
+
+    const engine::Image& image;
+    std::vector<bool> water;
+};
+
 class CoastRender : public ::testing::Test {
 protected:
     ~CoastRender() override { engine::RenderSettings::Reset(); }
 
     // The stage's world with the battle camera framing the built island of that index.
     bool Draw(int stage, int island) {
+        return Draw(stage, island, {},
+                    "coast_" + std::to_string(stage) + "_island_" + std::to_string(island));
+    }
+
+    struct View {
+        Vec3 target{0.0f};
+        Vec3 offset = CameraOffset;  // of the camera from the target
+        float size = CameraSize;
+    };
+    // The stage's world seen as the view has it, around the island of that index or, for -1, around the
+    // view's target; `build` adds to the scene.
+    bool Draw(int stage, int island, View view, const std::string& name,
+              const std::function<void(engine::Scene&)>& build = {}) {
         driver.reset();
         graphics.reset();
         graphics = std::make_unique<engine::OffscreenGraphics>(Width, Height);
@@ -56,24 +167,26 @@ protected:
         driver = std::make_unique<engine::HeadlessDriver>(
             [&](engine::Scene& scene) {
                 world = &BuildStageWorld(scene, stage, *ContentPack());
-                const Vec3 target = NavalWorldTestAccess::Islands(*world)[static_cast<size_t>(island)].center;
+                const Vec3 target =
+                    island < 0 ? view.target
+                               : NavalWorldTestAccess::Islands(*world)[static_cast<size_t>(island)].center;
+                if (build) build(scene);
                 engine::SceneObject& eye = scene.CreateObject("Main Camera");
                 eye.SetTag("MainCamera");
                 auto& camera = eye.AddComponent<engine::Camera>();
                 camera.SetOrthographic(true);
-                camera.SetOrthographicSize(CameraSize);
+                camera.SetOrthographicSize(view.size);
                 camera.SetNearClipPlane(0.3f);
                 camera.SetFarClipPlane(350.0f);
                 camera.SetBackgroundColor(Color(0.025f, 0.1f, 0.16f, 1.0f));
-                eye.GetTransform().SetRotation(engine::LookRotation(-CameraOffset));
-                eye.GetTransform().SetPosition(target + CameraOffset);
+                eye.GetTransform().SetRotation(engine::LookRotation(-view.offset));
+                eye.GetTransform().SetPosition(target + view.offset);
             },
             Width, Height);
         graphics->Attach(driver->GetRuntime());
         driver->Step();
         frame = graphics->ReadFrame();
-        engine::OffscreenGraphics::Save(
-            frame, "coast_" + std::to_string(stage) + "_island_" + std::to_string(island) + ".png");
+        engine::OffscreenGraphics::Save(frame, name + ".png");
         return true;
     }
 
@@ -198,6 +311,47 @@ TEST_F(CoastRender, EveryRegionsIslandShowsMutedColoursWithNoChannelClippedOnIts
             EXPECT_LT(brightness, 130.0);
         }
     }
+}
+
+// The sea under the battle camera and under the opening's high overview, in every region, with the
+// darkest hull colour of the enemy fleet afloat in the middle of the close view.
+TEST_F(CoastRender, TheSeaOfEveryRegionShowsSwellAndSmallGlintsAndKeepsADarkHullInSight) {
+    const View close{};
+    const View overview{{0.0f, 0.0f, 8.0f}, {-24.0f, 32.5f, -31.0f}, 43.0f};
+    const auto darkHull = [](engine::Scene& scene) {
+        engine::SceneObject& hull = engine::Primitives::CreateCube(scene, "Dark hull");
+        hull.GetTransform().SetPosition({0.0f, 0.3f, 0.0f});
+        hull.GetTransform().SetLocalScale({1.2f, 0.6f, 3.5f});
+        auto paint = engine::Material::Create(engine::Shader::Find(engine::EngineShaders::StandardLit));
+        paint->SetColor("_BaseColor", {0.13f, 0.12f, 0.13f, 1.0f});
+        hull.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(paint);
+    };
+    int glints = 0;
+    for (const int stage : {1, 6, 11, 16, 21, 26}) {
+        for (const bool near : {true, false}) {
+            const View& view = near ? close : overview;
+            SCOPED_TRACE(testing::Message() << "stage " << stage << (near ? ", close" : ", overview"));
+            if (!Draw(stage, -1, view, "sea_" + std::to_string(stage) + (near ? "_close" : "_overview"),
+                      darkHull))
+                GTEST_SKIP() << "no GL context";
+            const SeaPixels sea(frame, Mask("Stage water " + std::to_string(stage)));
+
+            // Swell: 16-pixel squares of open water differ in brightness.
+            EXPECT_GT(sea.SwellSpread(16), 2.5);
+            // Glints are points of a few pixels; a glare smudge would be a large bright patch.
+            const auto [count, largest] = sea.BrightSpots(150);
+            EXPECT_LE(largest, 60);
+            if (near) glints += count;
+
+            // The hull's pixels in the middle of the view are clearly darker than the water around them.
+            if (near) {
+                const auto [hull, water] = sea.MiddleBrightness(60);
+                EXPECT_GT(water, 1.35 * hull) << "hull " << hull << ", water " << water;
+                EXPECT_GT(water - hull, 8.0) << "hull " << hull << ", water " << water;
+            }
+        }
+    }
+    EXPECT_GE(glints, 3);  // the sun glints somewhere, though not in every region's view at any moment
 }
 
 }  // namespace

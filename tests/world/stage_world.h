@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "combat/battle_content.h"
+#include "combat/battle_sea.h"
 #include "engine/core/scene.h"
 #include "engine/platform/headless/headless_driver.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
 #include "rules/naval_content.h"
 #include "rules/naval_stage.h"
 #include "world/coast_islands.h"
@@ -31,10 +31,8 @@ inline NavalWorld& BuildStageWorld(engine::Scene& scene, int stage, const NavalC
         if (scenery.sunLight) sun.AddComponent<engine::Light>();
     }
     if (scenery.ocean) {
-        engine::SceneObject& sea = engine::Primitives::CreateCube(scene, "South Coast Ocean");
-        sea.GetTransform().SetLocalScale(engine::Vec3(600.0f, 0.1f, 600.0f));
-        sea.GetTransform().SetPosition(engine::Vec3(0.0f, -0.05f, 0.0f));
-        sea.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(content.ocean);
+        auto& sea = scene.CreateObject("South Coast Ocean").AddComponent<SeaSurface>();
+        sea.Renderer().SetSharedMaterial(content.ocean);
     }
     auto& world = scene.CreateObject("Stage Coastline").AddComponent<NavalWorld>();
     world.Build(NavalStage::At(stage), content);

@@ -25,6 +25,14 @@ uniform float engine_CameraOrthographic;
 
 // Lighting for either stage, so a shader can light per vertex where per pixel would cost too much.
 constexpr const char* SharedLighting = R"(
+// Shaders light in linear values; the frame and every render texture hold what the screen shows, in
+// sRGB, so each 3D fragment stage hands its colour through engine_Output once, at the end. The curve
+// goes on past 1 as the CPU's decode does, so a boosted glow weighed by its alpha after the encode
+// keeps the brightness it was authored with.
+vec3 engine_SrgbFromLinear(vec3 c) {
+    c = max(c, vec3(0.0));
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
 // An orthographic camera looks along its forward from everywhere; only a perspective one looks from
 // its position, and using that for both would put a highlight where no orthographic view has one.
 vec3 engine_ToCamera(vec3 worldPosition) {
@@ -83,14 +91,6 @@ vec3 engine_WorldNormal(vec3 n) {
 )";
 
 constexpr const char* FragmentPrelude = R"(
-// Shaders light in linear values; the frame and every render texture hold what the screen shows, in
-// sRGB, so each 3D fragment stage hands its colour through engine_Output once, at the end. The curve
-// goes on past 1 as the CPU's decode does, so a boosted glow weighed by its alpha after the encode
-// keeps the brightness it was authored with.
-vec3 engine_SrgbFromLinear(vec3 c) {
-    c = max(c, vec3(0.0));
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
-}
 vec4 engine_Output(vec4 linearColor) {
     return vec4(engine_SrgbFromLinear(linearColor.rgb), linearColor.a);
 }

@@ -105,9 +105,21 @@ TEST_F(LitRender, WaterShowsItsColoursAndMovesOverTime) {
         auto water = Colored(EngineShaders::Water, {0.012f, 0.078f, 0.105f, 1.0f});
         water->SetColor("_CrestColor", {0.027f, 0.142f, 0.184f, 2.5f});
         water->SetFloat("_Smoothness", 0.66f);
-        SceneObject& ocean = Primitives::CreateCube(scene, "South Coast Ocean");
-        ocean.GetTransform().SetLocalScale({60, 0.1f, 60});
-        ocean.GetComponent<MeshRenderer>()->SetSharedMaterial(water);
+        // The water works out its swell at the vertices: a grid of one-metre cells, as the battle's sea.
+        std::vector<Vec3> points;
+        std::vector<std::uint32_t> triangles;
+        constexpr std::uint32_t side = 31;
+        for (std::uint32_t i = 0; i < side * side; ++i)
+            points.push_back(
+                {static_cast<float>(i % side) - 15.0f, 0.0f, static_cast<float>(i / side) - 15.0f});
+        for (std::uint32_t i = 0; i + side + 1 < side * side; ++i)
+            if (i % side != side - 1)
+                triangles.insert(triangles.end(), {i, i + side, i + side + 1, i, i + side + 1, i + 1});
+        auto grid = Mesh::Create("sea grid");
+        grid->SetVertices(std::move(points));
+        grid->SetTriangles(std::move(triangles));
+        grid->RecalculateNormals();
+        Place(scene, "South Coast Ocean", grid, water, {0, 0, 0}, 1.0f);
     };
     first = Draw("water", build);
     ASSERT_FALSE(first.Empty());

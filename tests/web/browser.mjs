@@ -1,9 +1,11 @@
 // What every browser test shares: the project's own server on a free port, and Debian's chromium,
 // headless, driven by puppeteer-core. The machine has no network, so chromium is told not to reach
 // for one.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -44,7 +46,8 @@ export function startServer() {
   });
 }
 
-export async function launchBrowser() {
+// `extraArgs` go after the set every test shares (a policy a test needs, say).
+export async function launchBrowser(extraArgs = []) {
   const args = [
     '--disable-background-networking',
     '--disable-component-update',
@@ -62,6 +65,7 @@ export async function launchBrowser() {
     '--disable-backgrounding-occluded-windows',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  args.push(...extraArgs);
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, protocolTimeout: 300000 });
 }
 
@@ -73,7 +77,28 @@ export function recordConsole(page) {
   return lines;
 }
 
-// The battle's read-out (app/korvane_web.cpp), or null before the battle has started.
+// Something to read the page through in place of `page` where it must not count as a user gesture:
+// puppeteer's page.evaluate does, and a gesture is what lets the page's audio start. Only evaluate
+// of a function without arguments, which is what battleState needs.
+export async function withoutGesture(page) {
+  const cdp = await page.createCDPSession();
+  return {
+    async evaluate(fn) {
+      const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', {
+        expression: `(${fn})()`,
+        userGesture: false,
+        returnByValue: true,
+        awaitPromise: true,
+      });
+      if (exceptionDetails)
+        throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+      return result.value;
+    },
+  };
+}
+
+// The battle's read-out (app/korvane_web.cpp), or null before the battle has started. `page` may be
+// what withoutGesture gives.
 export async function battleState(page) {
   const json = await page.evaluate(() =>
     window.Module && Module.calledRun ? Module.ccall('korvane_test_state', 'string', [], []) : '{}',
@@ -82,16 +107,79 @@ export async function battleState(page) {
   return 'frames' in state ? state : null;
 }
 
-// Waits until the battle's read-out satisfies `test`, polling every animation frame or so.
-export async function waitForState(page, test, what, timeoutMs = 120000) {
+// Polls read() until its answer satisfies `test`, every animation frame or so, and resolves to it.
+export async function waitUntil(read, test, what, timeoutMs = 120000) {
   const deadline = Date.now() + timeoutMs;
-  let state = null;
+  let value = null;
   while (Date.now() < deadline) {
-    state = await battleState(page);
-    if (state && test(state)) return state;
+    value = await read();
+    if (value && test(value)) return value;
     await new Promise((r) => setTimeout(r, 50));
   }
-  throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(state)}`);
+  throw new Error(`timed out waiting for ${what}; last ${JSON.stringify(value)}`);
+}
+
+// Waits until the battle's read-out satisfies `test`.
+export function waitForState(page, test, what, timeoutMs = 120000) {
+  return waitUntil(() => battleState(page), test, what, timeoutMs);
+}
+
+// A button's centre in CSS pixels, from the read-out's drawable pixels (origin bottom-left).
+export async function cssPoint(page, name) {
+  const state = await battleState(page);
+  assert.ok(state.buttons[name], `no ${name} in ${JSON.stringify(state.buttons)}`);
+  const [x, y] = state.buttons[name];
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+  });
+  return { x: (x * canvas.cssWidth) / canvas.width, y: ((canvas.height - y) * canvas.cssHeight) / canvas.height };
+}
+
+// Touches through chromium's protocol: a start or a move lists every finger on the glass, an end lists
+// the fingers lifted. The page needs a touch viewport.
+export async function touchScreen(page) {
+  const cdp = await page.createCDPSession();
+  const fingers = (type, points) =>
+    cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map(({ id, x, y }) => ({ id, x, y, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  return {
+    fingers,
+    async tap(point) {
+      await fingers('touchStart', [{ id: 7, ...point }]);
+      await fingers('touchEnd', [{ id: 7, ...point }]);
+    },
+  };
+}
+
+// A phone held sideways: 844 x 390 CSS pixels at a pixel ratio of 3, with touches.
+export const Phone = {
+  width: 844,
+  height: 390,
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+  isLandscape: true,
+};
+
+// One server and browser for all the tests of a file: started before the first test, closed after the
+// last. The returned object has them as `server` and `browser` once the tests run. setUp(shared) runs
+// in the same hook once both have started: node 20 does not wait for one `before` to finish before the
+// next begins.
+export function shareOneBrowser(extraArgs = [], setUp = async () => {}) {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launchBrowser(extraArgs);
+    await setUp(shared);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
 }
 
 // Runs body(page, siteUrl) on a fresh server, browser and page at the viewport, closing all three after.

@@ -1,21 +1,10 @@
 // The host page says what is wrong instead of showing a blank canvas.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, requireSite, startServer } from './browser.mjs';
+import { test } from 'node:test';
+import { requireSite, shareOneBrowser } from './browser.mjs';
 
 requireSite();
-let server;
-let browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = shareOneBrowser();
 
 async function problemShown(page) {
   await page.waitForSelector('#problem:not([hidden])', { timeout: 60000 });
@@ -27,14 +16,14 @@ async function problemShown(page) {
 }
 
 test('without WebGL2 the page says so in Korean', async () => {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   await page.evaluateOnNewDocument(() => {
     const getContext = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
       return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
     };
   });
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   const shown = await problemShown(page);
   assert.match(shown.text, /WebGL2를 쓸 수 없어/);
   assert.deepEqual([shown.retry, shown.loading], [false, false]);
@@ -42,14 +31,14 @@ test('without WebGL2 the page says so in Korean', async () => {
 });
 
 test('a download that fails says so and offers a retry that loads the game', async () => {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   await page.setViewport({ width: 800, height: 450 });
   await page.setRequestInterception(true);
   let failing = true;
   page.on('request', (request) =>
     failing && request.url().endsWith('/content.data') ? request.abort('internetdisconnected') : request.continue(),
   );
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   const shown = await problemShown(page);
   assert.match(shown.text, /내려받지 못했습니다/);
   assert.equal(shown.retry, true);
@@ -61,8 +50,8 @@ test('a download that fails says so and offers a retry that loads the game', asy
 });
 
 test('an address the game does not understand says so', async () => {
-  const page = await browser.newPage();
-  await page.goto(`${server.url}?stage=abc`);
+  const page = await shared.browser.newPage();
+  await page.goto(`${shared.server.url}?stage=abc`);
   const shown = await problemShown(page);
   assert.match(shown.text, /주소의 설정/);
 });

@@ -1,56 +1,29 @@
 // The browser build as a phone holds it: 844 x 390 CSS pixels at a pixel ratio of 3, with touches.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { battleState, launchBrowser, recordConsole, requireSite, startServer, waitForState } from './browser.mjs';
+import { test } from 'node:test';
+import {
+  Phone,
+  battleState,
+  cssPoint,
+  recordConsole,
+  requireSite,
+  shareOneBrowser,
+  touchScreen,
+  waitForState,
+} from './browser.mjs';
 import { cellMeans, readPng } from './png.mjs';
 
 requireSite();
-const Phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-let server;
-let browser;
 let page;
 let touch;
 let consoleLines;
-
-// A button's centre in CSS pixels, from the read-out's drawable pixels (origin bottom-left).
-async function cssPoint(name) {
-  const state = await battleState(page);
-  const [x, y] = state.buttons[name];
-  const canvas = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
-  });
-  return { x: (x * canvas.cssWidth) / canvas.width, y: ((canvas.height - y) * canvas.cssHeight) / canvas.height };
-}
-
-// Touches through chromium's protocol: a start or a move lists every finger on the glass, an end
-// lists the fingers lifted.
-async function fingers(type, points) {
-  await touch.send('Input.dispatchTouchEvent', {
-    type,
-    touchPoints: points.map(({ id, x, y }) => ({ id, x, y, radiusX: 4, radiusY: 4, force: 1 })),
-  });
-}
-
-async function tap(point) {
-  await fingers('touchStart', [{ id: 7, ...point }]);
-  await fingers('touchEnd', [{ id: 7, ...point }]);
-}
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
+const shared = shareOneBrowser([], async ({ browser, server }) => {
   page = await browser.newPage();
   await page.setViewport(Phone);
-  touch = await page.createCDPSession();
+  touch = await touchScreen(page);
   consoleLines = recordConsole(page);
   await page.goto(`${server.url}?validation&stage=7&skip-opening`);
   await waitForState(page, (s) => s.frames > 10, 'the battle to run');
-});
-
-after(async () => {
-  await browser?.close();
-  server?.stop();
 });
 
 test('the canvas fills the screen at the pixel budget, not at three times the pixels', async () => {
@@ -65,27 +38,27 @@ test('the canvas fills the screen at the pixel budget, not at three times the pi
 });
 
 test('a tap on the pause button pauses and a second one resumes', async () => {
-  const pause = await cssPoint('Pause');
-  await tap(pause);
+  const pause = await cssPoint(page, 'Pause');
+  await touch.tap(pause);
   await waitForState(page, (s) => s.paused, 'the pause');
-  await tap(pause);
+  await touch.tap(pause);
   await waitForState(page, (s) => !s.paused, 'the resume');
 });
 
 test('holding the stick sails the ship while a second finger presses dash', async () => {
   const start = await battleState(page);
-  const helm = await cssPoint('Helm');
-  const dash = await cssPoint('Dash');
+  const helm = await cssPoint(page, 'Helm');
+  const dash = await cssPoint(page, 'Dash');
   const held = { id: 1, x: helm.x + 30, y: helm.y - 30 };
-  await fingers('touchStart', [{ id: 1, ...helm }]);
-  await fingers('touchMove', [held]);
+  await touch.fingers('touchStart', [{ id: 1, ...helm }]);
+  await touch.fingers('touchMove', [held]);
   await waitForState(page, (s) => Math.hypot(s.x - start.x, s.z - start.z) > 0.5, 'the ship to sail');
-  await fingers('touchStart', [held, { id: 2, ...dash }]);
-  await fingers('touchEnd', [{ id: 2, ...dash }]);
+  await touch.fingers('touchStart', [held, { id: 2, ...dash }]);
+  await touch.fingers('touchEnd', [{ id: 2, ...dash }]);
   const dashed = await waitForState(page, (s) => s.dashCooldown > 0, 'the dash');
   const later = await waitForState(page, (s) => s.frames > dashed.frames + 10, 'ten more frames');
   assert.ok(Math.hypot(later.x - dashed.x, later.z - dashed.z) > 0.1, 'the stick still steers after the dash');
-  await fingers('touchEnd', [held]);
+  await touch.fingers('touchEnd', [held]);
 });
 
 test('held upright the game is covered by the turn-your-phone overlay and paused until turned back', async () => {
@@ -99,12 +72,12 @@ test('held upright the game is covered by the turn-your-phone overlay and paused
 });
 
 test("a notch's safe area moves the buttons in by its insets", async () => {
-  const notched = await browser.newPage();
+  const notched = await shared.browser.newPage();
   await notched.setViewport(Phone);
   const cdp = await notched.createCDPSession();
   const insets = { top: 0, left: 47, right: 47, bottom: 21 };
   await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
-  await notched.goto(`${server.url}?validation&stage=7&skip-opening`);
+  await notched.goto(`${shared.server.url}?validation&stage=7&skip-opening`);
   const inside = (await waitForState(notched, (s) => s.frames > 3, 'the battle to run')).buttons;
   const whole = (await battleState(page)).buttons;
   const scale = await notched.evaluate(() => document.getElementById('canvas').width / innerWidth);

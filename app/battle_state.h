@@ -33,10 +33,11 @@ inline std::string BattleStateJson(const NavalCombat& battle, int frames, std::s
     const engine::Vec3 position = battle.Player() ? battle.Player()->Position() : engine::Vec3(0.0f);
     return fmt::format(
         "{{\"frames\":{},\"stage\":{},\"gold\":{},\"kills\":{},\"hull\":{},\"paused\":{},\"ended\":{},"
-        "\"dashCooldown\":{},\"x\":{},\"z\":{},\"modules\":[{}],\"fleet\":{{{}}}{}{}}}",
+        "\"cinematic\":{},\"dashCooldown\":{},\"skillCooldown\":{},\"x\":{},\"z\":{},\"modules\":[{}],"
+        "\"fleet\":{{{}}}{}{}}}",
         frames, battle.StageNumber(), battle.Gold(), battle.Kills(), battle.Hull(), battle.Paused(),
-        battle.Ended(), battle.DashCooldown(), position.x, position.z, modules,
-        FleetPositionsJson(battle.GetScene()), more.empty() ? "" : ",", more);
+        battle.Ended(), battle.CinematicActive(), battle.DashCooldown(), battle.SkillCooldown(), position.x,
+        position.z, modules, FleetPositionsJson(battle.GetScene()), more.empty() ? "" : ",", more);
 }
 
 }  // namespace Korvane

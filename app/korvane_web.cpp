@@ -16,6 +16,7 @@
 #include "engine/platform/web/browser_loop.h"
 #include "engine/platform/web/browser_save_folder.h"
 #include "engine/platform/web/web_audio.h"
+#include "engine/render/camera.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/storage/saved_state.h"
 #include "engine/ui/interface_renderer.h"
@@ -76,21 +77,25 @@ EMSCRIPTEN_KEEPALIVE void korvane_page_hide() {
 }
 
 // For the browser tests: the battle's state as JSON, with the centres of the buttons a finger presses
-// in drawable pixels (origin bottom-left). Valid until the next call.
+// in drawable pixels (origin bottom-left) and the way the screen's right points on the sea, for a
+// test to tell where a key sailed the ship. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* korvane_test_state() {
     static std::string json;
     const Korvane::NavalCombat* battle = Battle();
     if (!battle || !battle->Player()) return json.assign("{}").c_str();
     std::string buttons;
-    for (const char* name : {"Pause", "Helm", "Dash"}) {
+    for (const char* name : {"Pause", "Helm", "Dash", "Skip cinematic"}) {
         const engine::SceneObject* object = game->runtime.ActiveScene().Find(name);
         const engine::LayoutRect* rect = object ? object->GetComponent<engine::LayoutRect>() : nullptr;
         if (!rect) continue;
         const engine::Vec2 centre = rect->ScreenRect().Center();
         buttons += fmt::format("{}\"{}\":[{},{}]", buttons.empty() ? "" : ",", name, centre.x, centre.y);
     }
-    json = Korvane::BattleStateJson(*battle, engine::BrowserFramesRun(),
-                                    fmt::format("\"buttons\":{{{}}}", buttons));
+    const engine::Camera* view = engine::Camera::Main();
+    const engine::Vec3 right = view ? view->GetTransform().Right() : engine::WorldRight;
+    json = Korvane::BattleStateJson(
+        *battle, engine::BrowserFramesRun(),
+        fmt::format("\"buttons\":{{{}}},\"screenRight\":[{},{}]", buttons, right.x, right.z));
     return json.c_str();
 }
 

@@ -34,11 +34,16 @@ test('the page hidden pauses and saves, and a reload finds the same campaign', a
   await setHidden(page, false);
   await waitForState(page, (s) => !s.paused && s.frames > frames, 'the battle to go on');
 
+  // Covered again before the reload, which saves as a quit does: a kill between the last read-out and
+  // the page going away would otherwise change the campaign the reload finds.
+  await setHidden(page, true);
+  const left = await waitForState(page, (s) => s.paused, 'the second cover');
+  await page.waitForFunction(() => window.savesFlushed > 1, { timeout: 60000 });
   await page.reload();
   const reloaded = await waitForState(page, (s) => s.frames > 0, 'the reloaded campaign');
   assert.deepEqual(
     { stage: reloaded.stage, gold: reloaded.gold, modules: reloaded.modules },
-    { stage: covered.stage, gold: covered.gold, modules: covered.modules },
+    { stage: left.stage, gold: left.gold, modules: left.modules },
   );
   });
 });

@@ -25,6 +25,18 @@ constexpr float FinestSpacing = 0.25f;
 // A view that shrinks keeps the wider grid until it needs less than this share of it, so a zoom kick
 // does not move every vertex.
 constexpr float ShrinkBelow = 0.6f;
+// The grid turns with the view's bearing in steps of this many degrees, so a view that turns slowly
+// moves its vertices only now and then.
+constexpr float TurnStep = 15.0f;
+
+// A glint's two arms, as the water's shader lays them out: across the screen, then up it, each with its
+// length in shares of the glint's reach; and the half-width of an arm at its waist, in the same shares.
+struct GlintArm {
+    engine::Vec2 along;
+    float length;
+};
+constexpr GlintArm GlintArms[] = {{{1.0f, 0.0f}, 1.0f}, {{0.0f, 1.0f}, 0.7f}};
+constexpr float GlintWaist = 0.2f;
 
 // The spacing in steps of a quarter octave at or above what the view needs.
 float Quantised(float needed) {
@@ -57,20 +69,25 @@ std::shared_ptr<engine::Mesh> SeaSurface::GridMesh() {
     for (int row = 0; row < Cells; ++row)
         for (int column = 0; column < Cells; ++column)
             square(static_cast<std::uint32_t>(row * side + column), side);
-    // A glint to every two by two cells: a small diamond at their corner, which the water's shader moves
-    // among them and opens while the glint flares.
-    for (int row = 0; row < Cells; row += 2)
+    // A glint to every two cells side by side across the grid: a small four-armed star at their corner,
+    // which the water's shader moves about them and opens while the glint flares. Each arm is a thin diamond
+    // split across its waist, so the colour runs from the bright core out to the tips.
+    for (int row = 0; row < Cells; ++row)
         for (int column = 0; column < Cells; column += 2) {
             const engine::Vec3 corner(static_cast<float>(column) - half, 0.0f,
                                       static_cast<float>(row) - half);
-            const auto first = static_cast<std::uint32_t>(vertices.size());
-            for (const engine::Vec2 at : {engine::Vec2(-1.0f, 0.0f), engine::Vec2(0.0f, -1.0f),
-                                          engine::Vec2(0.0f, 1.0f), engine::Vec2(1.0f, 0.0f)}) {
-                vertices.push_back(corner);
-                normals.emplace_back(0.0f);
-                arms.push_back(at);
+            for (const auto& [along, length] : GlintArms) {
+                const engine::Vec2 side(-along.y, along.x);
+                const auto first = static_cast<std::uint32_t>(vertices.size());
+                for (const engine::Vec2 at :
+                     {along * -length, side * GlintWaist, side * -GlintWaist, along * length}) {
+                    vertices.push_back(corner);
+                    normals.emplace_back(0.0f);
+                    arms.push_back(at);
+                }
+                triangles.insert(triangles.end(),
+                                 {first, first + 1, first + 2, first + 3, first + 2, first + 1});
             }
-            square(first, 2);
         }
     auto mesh = engine::Mesh::Create("South Coast Ocean grid");
     mesh->SetVertices(std::move(vertices));
@@ -89,7 +106,16 @@ void SeaSurface::Awake() {
 void SeaSurface::LateUpdate() {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    // Where the view's corners meet the sea.
+    // A view's footprint on the sea is a rectangle (near one, for a perspective view) along its bearing:
+    // a grid turned the same way covers it with far fewer cells outside the view than one that stays
+    // square to the world. A view straight down keeps the bearing it had.
+    const engine::Vec3 forward = camera->GetTransform().Forward();
+    if (std::abs(forward.x) + std::abs(forward.z) > 1e-3f)
+        bearing = Snapped(engine::BearingOf(forward) * engine::RadToDeg, TurnStep);
+    const engine::Quat turn = engine::Euler(0.0f, bearing, 0.0f);
+    const engine::Vec3 across = turn * engine::WorldRight;
+    const engine::Vec3 along = turn * engine::WorldForward;
+    // Where the view's corners meet the sea, across and along the grid.
     constexpr float inf = std::numeric_limits<float>::infinity();
     engine::Vec2 low(inf);
     engine::Vec2 high(-inf);
@@ -104,17 +130,20 @@ void SeaSurface::LateUpdate() {
                                    ? std::min(-ray.origin.y / ray.direction.y, FarthestReach)
                                    : FarthestReach;
         const engine::Vec3 hit = ray.origin + ray.direction * distance;
-        low = glm::min(low, engine::Vec2(hit.x, hit.z));
-        high = glm::max(high, engine::Vec2(hit.x, hit.z));
+        const engine::Vec2 at(glm::dot(hit, across), glm::dot(hit, along));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
     const float needed = std::max(
         std::max(high.x - low.x, high.y - low.y) * Margin / static_cast<float>(Cells), FinestSpacing);
     if (needed > spacing || needed < spacing * ShrinkBelow) spacing = Quantised(needed);
     // On the lattice of twice the spacing, so a steady view keeps every vertex on the same point of the
-    // sea and every glint on the same two by two cells.
+    // sea and every glint on the same cells.
     const engine::Vec2 centre = (low + high) * 0.5f;
     engine::Transform& transform = GetTransform();
-    transform.SetPosition({Snapped(centre.x, 2.0f * spacing), 0.0f, Snapped(centre.y, 2.0f * spacing)});
+    transform.SetPosition(across * Snapped(centre.x, 2.0f * spacing) +
+                          along * Snapped(centre.y, 2.0f * spacing));
+    transform.SetRotation(turn);
     transform.SetLocalScale({spacing, 1.0f, spacing});
 }
 

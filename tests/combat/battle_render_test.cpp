@@ -1,9 +1,11 @@
 // The battle scene's first frame through the offscreen driver: what a player sees when a battle opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle_run.h"
 #include "engine/render/light.h"
@@ -46,6 +48,20 @@ protected:
         return best;
     }
 
+    // The median brightness of the picture's outer fifths, where the sea is: its swell rolls bands of
+    // light across it, so one pixel may catch a crest or a trough.
+    static int SeaBrightness(const engine::Image& image) {
+        std::vector<int> sums;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (x < Width / 5 || x >= Width * 4 / 5) {
+                    const auto p = image.At(x, y);
+                    sums.push_back(p[0] + p[1] + p[2]);
+                }
+        std::nth_element(sums.begin(), sums.begin() + sums.size() / 2, sums.end());
+        return sums[sums.size() / 2];
+    }
+
     CampaignRecorder store;
 };
 
@@ -67,7 +83,7 @@ TEST_F(BattleRender, TheSeaFillsTheViewAndTheSunlitShipStandsInItsMiddle) {
     }
     // The ship is much brighter than the sea around it, and the sun is what lights it.
     const Rgb ship = BrightestAtTheCentre(battle);
-    EXPECT_GT(Sum(ship), 3 * Sum(At(battle, 0.1f, 0.5f)));
+    EXPECT_GT(Sum(ship), 3 * SeaBrightness(battle));
     EXPECT_GT(Sum(ship), Sum(BrightestAtTheCentre(noSun)) + 60);
 }
 

@@ -76,37 +76,66 @@ public:
         return std::sqrt(variance / static_cast<double>(means.size()));
     }
 
-    // How many spots of touching sea pixels have every channel at `floor` or above, and the largest's size.
-    std::pair<int, int> BrightSpots(int floor) const {
+    // A spot of touching sea pixels: its middle, its size and its brightest pixel.
+    struct Spot {
+        double x, y;
+        int size;
+        std::array<int, 3> core;
+    };
+    // The spots of sea pixels whose channels pass the test.
+    template <typename Bright>
+    std::vector<Spot> Spots(Bright bright) const {
         std::vector<bool> seen(water.size(), false);
-        int count = 0;
-        int largest = 0;
-        const auto bright = [&](int x, int y) {
+        std::vector<Spot> spots;
+        const auto passes = [&](int x, int y) {
             const auto p = image.At(x, y);
-            return Sea(x, y) && std::min({p[0], p[1], p[2]}) >= floor;
+            return Sea(x, y) && bright(p[0], p[1], p[2]);
         };
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
-                if (seen[Index(x, y)] || !bright(x, y)) continue;
-                ++count;
-                int size = 0;
+                if (seen[Index(x, y)] || !passes(x, y)) continue;
+                Spot spot{0.0, 0.0, 0, {0, 0, 0}};
                 std::vector<std::pair<int, int>> open{{x, y}};
                 seen[Index(x, y)] = true;
                 while (!open.empty()) {
                     const auto [px, py] = open.back();
                     open.pop_back();
-                    ++size;
+                    ++spot.size;
+                    spot.x += px;
+                    spot.y += py;
+                    const auto p = image.At(px, py);
+                    if (p[0] + p[1] + p[2] > spot.core[0] + spot.core[1] + spot.core[2])
+                        spot.core = {p[0], p[1], p[2]};
                     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                         const int nx = px + dx;
                         const int ny = py + dy;
-                        if (!Inside(nx, ny) || seen[Index(nx, ny)] || !bright(nx, ny)) continue;
+                        if (!Inside(nx, ny) || seen[Index(nx, ny)] || !passes(nx, ny)) continue;
                         seen[Index(nx, ny)] = true;
                         open.push_back({nx, ny});
                     }
                 }
-                largest = std::max(largest, size);
+                spot.x /= spot.size;
+                spot.y /= spot.size;
+                spots.push_back(spot);
             }
-        return {count, largest};
+        return spots;
+    }
+    // How many spots have every channel at `floor` or above, and the largest's size.
+    std::pair<int, int> BrightSpots(int floor) const {
+        const auto spots = Spots([floor](int r, int g, int b) { return std::min({r, g, b}) >= floor; });
+        int largest = 0;
+        for (const Spot& spot : spots) largest = std::max(largest, spot.size);
+        return {static_cast<int>(spots.size()), largest};
+    }
+    // The sun's glints: spots with a channel at `floor` or above, brighter than any water.
+    std::vector<Spot> Glints(int floor) const {
+        return Spots([floor](int r, int g, int b) { return std::max({r, g, b}) >= floor; });
+    }
+    int SeaArea() const {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) n += Sea(x, y);
+        return n;
     }
 
     // The mean brightness of what is not water, and of the water, within `reach` pixels of the middle.
@@ -140,6 +169,21 @@ private:
     const engine::Image& image;
     std::vector<bool> water;
 };
+
+// How the glints of one frame lie: the mean distance from each to its nearest neighbour, against what
+// as many points strewn at random over the same area would give (1: at random; below: gathered; above:
+// spread evenly, as points on a grid are).
+double NearestNeighbourRatio(const std::vector<SeaPixels::Spot>& glints, int area) {
+    double sum = 0.0;
+    for (const auto& a : glints) {
+        double nearest = 1e9;
+        for (const auto& b : glints)
+            if (&a != &b) nearest = std::min(nearest, std::hypot(a.x - b.x, a.y - b.y));
+        sum += nearest;
+    }
+    const double expected = 0.5 * std::sqrt(static_cast<double>(area) / static_cast<double>(glints.size()));
+    return sum / static_cast<double>(glints.size()) / expected;
+}
 
 class CoastRender : public ::testing::Test {
 protected:
@@ -352,6 +396,53 @@ TEST_F(CoastRender, TheSeaOfEveryRegionShowsSwellAndSmallGlintsAndKeepsADarkHull
         }
     }
     EXPECT_GE(glints, 3);  // the sun glints somewhere, though not in every region's view at any moment
+}
+
+// Over a dozen moments of the battle view of a region's open sea: the glints gather (on the swell's
+// slopes turned toward the sun) instead of spreading evenly, take the sun's hue, and are much rarer under
+// a dim storm sun than under a clear one.
+TEST_F(CoastRender, TheSunsGlintsGatherOnTheSwellInItsHueAndThinOutUnderADimSun) {
+    struct Case {
+        int stage;
+        int redOverBlue;  // at least, in the glints' brightest pixels on average; negative: blue over red
+    };
+    const Case cases[] = {{1, 40}, {6, 60}, {11, -30}, {16, -10}};
+    std::vector<int> counts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage);
+        if (!Draw(c.stage, -1, View{{0.0f, 0.0f, -60.0f}}, "glints_" + std::to_string(c.stage)))
+            GTEST_SKIP() << "no GL context";
+        const std::vector<bool> water = Mask("Stage water " + std::to_string(c.stage));
+        int count = 0;
+        double tint = 0.0;
+        double ratios = 0.0;
+        int measured = 0;
+        for (int moment = 0; moment < 12; ++moment) {
+            driver->Step(1.3f);
+            frame = graphics->ReadFrame();
+            const SeaPixels sea(frame, water);
+            const auto glints = sea.Glints(170);
+            count += static_cast<int>(glints.size());
+            for (const auto& glint : glints) tint += glint.core[0] - glint.core[2];
+            if (glints.size() >= 10) {
+                ratios += NearestNeighbourRatio(glints, sea.SeaArea());
+                ++measured;
+            }
+        }
+        counts.push_back(count);
+        ASSERT_GT(count, 0);
+        tint /= count;
+        if (c.redOverBlue > 0)
+            EXPECT_GT(tint, c.redOverBlue);
+        else
+            EXPECT_LT(tint, c.redOverBlue);
+        // Strewn one to every few cells of the sea's grid, they came out more even than at random.
+        if (measured > 0) {
+            EXPECT_LT(ratios / measured, 0.92) << measured << " moments with enough glints to measure";
+        }
+    }
+    // The storm's sun against the first region's clear one.
+    EXPECT_LT(counts[3], counts[0] / 3) << counts[3] << " against " << counts[0];
 }
 
 }  // namespace

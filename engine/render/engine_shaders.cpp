@@ -31,26 +31,72 @@ in vec4 v_Color;
 out vec4 fragColor;
 )";
 
-constexpr const char* StandardLitFragment = R"(
+// Lit at the vertices. The game's models are low-poly with a normal per face, so the sun's diffuse term
+// and, under the battle's orthographic camera, its highlight are the same at a face's vertices as at
+// its pixels; only point lights and smooth meshes shade a little differently, in a gradient across
+// each face. The pixels then only apply the base map, if there is one, and encode, which a software
+// rasteriser fills several times faster than a stage that lights; without a base map a single colour
+// is all the vertices pass on, which also keeps the rasteriser's per-triangle setup small.
+constexpr const char* StandardLitVertex = R"(
 uniform vec4 _BaseColor;
-uniform sampler2D _BaseMap;
 uniform float _Smoothness;
-uniform float _Cutoff;
-void main() {
-    vec4 albedo = engine_InstanceColor(_BaseColor) * texture(_BaseMap, v_UV) * v_Color;
-#ifdef _ALPHATEST_ON
-    if (albedo.a < _Cutoff) discard;
+out vec4 v_Lit;  // with a base map the tint times its diffuse light, else the whole lit colour; alpha
+#ifdef ENGINE_BASE_MAP
+out vec3 v_Specular;  // the highlight, added after the base map
+out vec2 v_UV;
 #endif
-    vec3 normal = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
-    fragColor = engine_Output(vec4(engine_LitColor(albedo.rgb, v_WorldPosition, normal, _Smoothness), albedo.a));
+void main() {
+    vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
+    vec3 normal = engine_WorldNormal(engine_Normal);
+    // A face drawn from behind is lit as its back.
+    if (engine_DrawsBothFaces > 0.5 && dot(normal, engine_ToCamera(world.xyz)) < 0.0) normal = -normal;
+    vec4 tint = engine_InstanceColor(_BaseColor) * engine_Color;
+    engine_Light light = engine_Lighting(world.xyz, normal, _Smoothness);
+#ifdef ENGINE_BASE_MAP
+    v_Lit = vec4(tint.rgb * light.diffuse, tint.a);
+    v_Specular = light.specular;
+    v_UV = engine_UV;
+#else
+    v_Lit = vec4(tint.rgb * light.diffuse + light.specular, tint.a);
+#endif
+    gl_Position = engine_ViewProjection * world;
 }
 )";
 
+constexpr const char* StandardLitFragment = R"(
+uniform sampler2D _BaseMap;
+uniform float _Cutoff;
+in vec4 v_Lit;
+#ifdef ENGINE_BASE_MAP
+in vec3 v_Specular;
+in vec2 v_UV;
+#endif
+out vec4 fragColor;
+void main() {
+    vec4 color = v_Lit;
+#ifdef ENGINE_BASE_MAP
+    color *= texture(_BaseMap, v_UV);
+#endif
+#ifdef _ALPHATEST_ON
+    if (color.a < _Cutoff) discard;
+#endif
+#ifdef ENGINE_BASE_MAP
+    color.rgb += v_Specular;
+#endif
+    fragColor = engine_Output(color);
+}
+)";
+
+// The base map is read only when the material has one: white, it would change nothing.
 constexpr const char* UnlitFragment = R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 void main() {
-    fragColor = engine_Output(engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV));
+    vec4 color = engine_InstanceColor(_BaseColor) * v_Color;
+#ifdef ENGINE_BASE_MAP
+    color *= texture(_BaseMap, v_UV);
+#endif
+    fragColor = engine_Output(color);
 }
 )";
 
@@ -61,17 +107,21 @@ constexpr const char* AdditiveFragment = R"(
 uniform vec4 _BaseColor;
 uniform sampler2D _BaseMap;
 void main() {
-    vec4 glow = engine_Output(engine_InstanceColor(_BaseColor) * v_Color * texture(_BaseMap, v_UV));
+    vec4 glow = engine_InstanceColor(_BaseColor) * v_Color;
+#ifdef ENGINE_BASE_MAP
+    glow *= texture(_BaseMap, v_UV);
+#endif
+    glow = engine_Output(glow);
     fragColor = vec4(glow.rgb * glow.a, 1.0);
 }
 )";
 
-void RegisterEngineShader(std::string_view name, const char* fragment, int queue, BlendMode blend,
-                          bool depthWrite) {
+void RegisterEngineShader(std::string_view name, const char* vertex, std::string fragment, int queue,
+                          BlendMode blend, bool depthWrite) {
     ShaderDefinition definition;
     definition.name = std::string(name);
-    definition.vertexSource = SurfaceVertex;
-    definition.fragmentSource = std::string(SurfaceFragmentInputs) + fragment;
+    definition.vertexSource = vertex;
+    definition.fragmentSource = std::move(fragment);
     definition.renderQueue = queue;
     definition.blend = blend;
     definition.depthWrite = depthWrite;
@@ -84,11 +134,14 @@ const char* EngineShaders::SurfaceVertexSource() {
 }
 
 void EngineShaders::RegisterAll() {
-    RegisterEngineShader(StandardLit, StandardLitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
-    RegisterEngineShader(UnlitOpaque, UnlitFragment, RenderQueue::Geometry, BlendMode::Opaque, true);
-    RegisterEngineShader(UnlitTransparent, UnlitFragment, RenderQueue::Transparent, BlendMode::Alpha, false);
-    RegisterEngineShader(UnlitAdditive, AdditiveFragment, RenderQueue::Transparent, BlendMode::Additive,
+    const std::string unlit = std::string(SurfaceFragmentInputs) + UnlitFragment;
+    RegisterEngineShader(StandardLit, StandardLitVertex, StandardLitFragment, RenderQueue::Geometry,
+                         BlendMode::Opaque, true);
+    RegisterEngineShader(UnlitOpaque, SurfaceVertex, unlit, RenderQueue::Geometry, BlendMode::Opaque, true);
+    RegisterEngineShader(UnlitTransparent, SurfaceVertex, unlit, RenderQueue::Transparent, BlendMode::Alpha,
                          false);
+    RegisterEngineShader(UnlitAdditive, SurfaceVertex, std::string(SurfaceFragmentInputs) + AdditiveFragment,
+                         RenderQueue::Transparent, BlendMode::Additive, false);
     Shader::Register(WaterShader());
 }
 

@@ -88,6 +88,18 @@ struct BatchSpan {
     int count = 0;
 };
 
+// A texture as a draw sees it: its renderer's block's, else its material's.
+const std::shared_ptr<Texture>* TextureOf(std::string_view name, const Material& material,
+                                          const MaterialPropertyBlock* block) {
+    const std::shared_ptr<Texture>* t = block ? block->FindTexture(name) : nullptr;
+    return t && *t ? t : material.Properties().FindTexture(name);
+}
+
+bool HasBaseMap(const Material& material, const MaterialPropertyBlock* block) {
+    const std::shared_ptr<Texture>* t = TextureOf("_BaseMap", material, block);
+    return t && *t;
+}
+
 CullMode CullFor(const Material& material, const ShaderDefinition& definition) {
     if (!material.HasFloat("_Cull")) return definition.cull;
     const int value = static_cast<int>(material.GetFloat("_Cull"));
@@ -196,7 +208,12 @@ struct SceneRenderer::State {
     void DrawItems(const Camera& camera, const engine::DrawBatch& batch, const BatchSpan& span);
     void SetMaterialUniforms(const Program& program, const Material& material,
                              const MaterialPropertyBlock* block);
-    void SetLayerLights(const Program& program, int layer);
+    // The point lights that reach a layer, chosen before its program, which is made for their number.
+    struct LayerPointLights {
+        const PointLightData* chosen[SceneLighting::MaxPointLights];
+        int count = 0;
+    };
+    void SetLayerLights(const Program& program, int layer, const LayerPointLights& points);
     void SetCameraUniforms(Program& program, const Camera& camera);
     void DrawInstances(const GlMesh& gpu, const GlMesh::Range& range, const BatchSpan& span);
     // Draws the span of a frame-wide index buffer in the vertex array, with the identity as model matrix.
@@ -286,22 +303,20 @@ void SceneRenderer::State::SetCameraUniforms(Program& program, const Camera& cam
     glUniform1f(u.time, Time::TimeSinceStart());
 }
 
-void SceneRenderer::State::SetLayerLights(const Program& program, int layer) {
+void SceneRenderer::State::SetLayerLights(const Program& program, int layer, const LayerPointLights& points) {
     const EngineUniforms& u = program.engine;
     const Vec3 main = lighting.MainColorFor(layer);
     glUniform3f(u.mainLightColor, main.x, main.y, main.z);
-    const PointLightData* chosen[SceneLighting::MaxPointLights];
-    const int count = lighting.PointLightsFor(layer, chosen);
-    glUniform1i(u.pointLightCount, count);
+    glUniform1i(u.pointLightCount, points.count);
     Vec4 positions[SceneLighting::MaxPointLights];
     Vec3 colors[SceneLighting::MaxPointLights];
-    for (int i = 0; i < count; ++i) {
-        positions[i] = Vec4(chosen[i]->position, chosen[i]->range);
-        colors[i] = chosen[i]->color;
+    for (int i = 0; i < points.count; ++i) {
+        positions[i] = Vec4(points.chosen[i]->position, points.chosen[i]->range);
+        colors[i] = points.chosen[i]->color;
     }
-    if (count > 0) {
-        glUniform4fv(u.pointLightPosition, count, &positions[0][0]);
-        glUniform3fv(u.pointLightColor, count, &colors[0][0]);
+    if (points.count > 0) {
+        glUniform4fv(u.pointLightPosition, points.count, &positions[0][0]);
+        glUniform3fv(u.pointLightColor, points.count, &colors[0][0]);
     }
 }
 
@@ -329,8 +344,7 @@ void SceneRenderer::State::SetMaterialUniforms(const Program& program, const Mat
                 break;
             }
             case UniformKind::Texture: {
-                const std::shared_ptr<Texture>* t = block ? block->FindTexture(uniform.name) : nullptr;
-                if (!t || !*t) t = own.FindTexture(uniform.name);
+                const std::shared_ptr<Texture>* t = TextureOf(uniform.name, material, block);
                 GLuint name = t && *t ? TextureName(**t, Sampling::Linear) : 0;
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
                 glBindTexture(GL_TEXTURE_2D, name ? name : whiteTexture);
@@ -399,29 +413,35 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     const DrawItem& first = list.items[static_cast<size_t>(batch.first)];
     const Material& material = *first.material;
     const Shader& shader = *material.GetShader();
-    Program* program = programs.Get(shader, material.Keywords(), batch.kind == DrawKind::Instanced);
+    // An instanced batch's blocks hold only the instance colour, which travels with each instance;
+    // merged and line batches have no blocks.
+    const MaterialPropertyBlock* block =
+        batch.kind == DrawKind::Single ? first.renderer->PropertyBlock() : nullptr;
+    LayerPointLights points;
+    points.count = lighting.PointLightsFor(first.layer, points.chosen);
+    const DrawVariant variant{batch.kind == DrawKind::Instanced, HasBaseMap(material, block), points.count};
+    Program* program = programs.Get(shader, material.Keywords(), variant);
     if (!program) return;
     if (boundProgram != program) {
         glUseProgram(program->id);
         boundProgram = program;
     }
     SetCameraUniforms(*program, camera);
-    SetLayerLights(*program, first.layer);
-    // An instanced batch's blocks hold only the instance colour, which travels with each instance;
-    // merged and line batches have no blocks.
-    SetMaterialUniforms(*program, material,
-                        batch.kind == DrawKind::Single ? first.renderer->PropertyBlock() : nullptr);
+    SetLayerLights(*program, first.layer, points);
+    SetMaterialUniforms(*program, material, block);
     const ShaderDefinition& definition = shader.Definition();
     ApplyBlend(definition.blend);
     glDepthMask(definition.depthWrite ? GL_TRUE : GL_FALSE);
 
+    // A ribbon's winding depends on the view, so both faces of a line show.
+    const CullMode cull = batch.kind == DrawKind::Lines ? CullMode::Off : CullFor(material, definition);
+    ApplyCull(cull);
+    glUniform1f(program->engine.drawsBothFaces, cull == CullMode::Off ? 1.0f : 0.0f);
     if (batch.kind == DrawKind::Lines) {
-        ApplyCull(CullMode::Off);               // a ribbon's winding depends on the view, so both faces show
         glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);  // ribbons carry no normal: face up, as the contract says
         DrawWorldSpace(lineArray, span);
         return;
     }
-    ApplyCull(CullFor(material, definition));
     if (batch.kind == DrawKind::Merged) {
         DrawWorldSpace(mergedArray, span);
         return;

@@ -21,6 +21,7 @@ uniform vec3 engine_PointLightColor[4];
 uniform float engine_Time;
 uniform vec3 engine_CameraForward;
 uniform float engine_CameraOrthographic;
+uniform float engine_DrawsBothFaces;
 )";
 
 // Lighting for either stage, so a shader can light per vertex where per pixel would cost too much.
@@ -28,10 +29,16 @@ constexpr const char* SharedLighting = R"(
 // Shaders light in linear values; the frame and every render texture hold what the screen shows, in
 // sRGB, so each 3D fragment stage hands its colour through engine_Output once, at the end. The curve
 // goes on past 1 as the CPU's decode does, so a boosted glow weighed by its alpha after the encode
-// keeps the brightness it was authored with.
+// keeps the brightness it was authored with. Above the linear toe the power 1/2.4 is a sum of square
+// roots fitted to it: within 0.0001 of the curve up to 1 and within 1 % up to 9, where a pow costs a
+// software rasteriser twice as much per pixel.
 vec3 engine_SrgbFromLinear(vec3 c) {
     c = max(c, vec3(0.0));
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+    vec3 r2 = sqrt(c);
+    vec3 r4 = sqrt(r2);
+    vec3 r8 = sqrt(r4);
+    vec3 curve = 0.642370926 * r2 + 0.712105119 * r4 - 0.336867890 * r8 - 0.017565104 * c;
+    return mix(c * 12.92, curve, step(vec3(0.0031308), c));
 }
 // An orthographic camera looks along its forward from everywhere; only a perspective one looks from
 // its position, and using that for both would put a highlight where no orthographic view has one.
@@ -39,27 +46,38 @@ vec3 engine_ToCamera(vec3 worldPosition) {
     return engine_CameraOrthographic > 0.5 ? -engine_CameraForward
                                            : normalize(engine_CameraPosition - worldPosition);
 }
-vec3 engine_Reflected(vec3 albedo, vec3 normal, vec3 toLight, vec3 toCamera, vec3 light, float smoothness) {
+// The light a point receives, kept in two parts so that a shader can work it out at the vertices and
+// finish at the pixels: the lit colour is albedo * diffuse + specular.
+struct engine_Light {
+    vec3 diffuse;   // ambient and the lights' Lambert terms, to be multiplied by the albedo
+    vec3 specular;  // the Blinn-Phong highlights, added on top
+};
+void engine_AddLight(inout engine_Light lit, vec3 normal, vec3 toLight, vec3 toCamera, vec3 light,
+                     float shininess, float strength) {
     float diffuse = max(dot(normal, toLight), 0.0);
-    if (diffuse <= 0.0) return vec3(0.0);
-    float shininess = exp2(10.0 * clamp(smoothness, 0.0, 1.0) + 1.0);
-    float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess) * smoothness * smoothness;
-    return light * (albedo * diffuse + vec3(specular));
+    float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), shininess) * strength;
+    lit.diffuse += light * diffuse;
+    lit.specular += light * (diffuse > 0.0 ? specular : 0.0);
 }
-vec3 engine_LitColor(vec3 albedo, vec3 worldPosition, vec3 normal, float smoothness) {
+engine_Light engine_Lighting(vec3 worldPosition, vec3 normal, float smoothness) {
     vec3 toCamera = engine_ToCamera(worldPosition);
-    vec3 color = engine_AmbientColor * albedo;
-    color += engine_Reflected(albedo, normal, -engine_MainLightDirection, toCamera, engine_MainLightColor, smoothness);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= engine_PointLightCount) break;
+    float shininess = exp2(10.0 * clamp(smoothness, 0.0, 1.0) + 1.0);
+    float strength = smoothness * smoothness;
+    engine_Light lit = engine_Light(engine_AmbientColor, vec3(0.0));
+    engine_AddLight(lit, normal, -engine_MainLightDirection, toCamera, engine_MainLightColor, shininess, strength);
+    for (int i = 0; i < ENGINE_POINT_LIGHTS; ++i) {
         vec3 offset = engine_PointLightPosition[i].xyz - worldPosition;
         float range = max(engine_PointLightPosition[i].w, 1e-4);
         float distance = length(offset);
         float fade = clamp(1.0 - (distance * distance) / (range * range), 0.0, 1.0);
-        color += engine_Reflected(albedo, normal, offset / max(distance, 1e-4), toCamera,
-                                  engine_PointLightColor[i] * fade * fade, smoothness);
+        engine_AddLight(lit, normal, offset / max(distance, 1e-4), toCamera,
+                        engine_PointLightColor[i] * fade * fade, shininess, strength);
     }
-    return color;
+    return lit;
+}
+vec3 engine_LitColor(vec3 albedo, vec3 worldPosition, vec3 normal, float smoothness) {
+    engine_Light lit = engine_Lighting(worldPosition, normal, smoothness);
+    return albedo * lit.diffuse + lit.specular;
 }
 )";
 
@@ -144,6 +162,7 @@ void ReadUniforms(Program& program) {
     e.time = glGetUniformLocation(id, "engine_Time");
     e.cameraForward = glGetUniformLocation(id, "engine_CameraForward");
     e.cameraOrthographic = glGetUniformLocation(id, "engine_CameraOrthographic");
+    e.drawsBothFaces = glGetUniformLocation(id, "engine_DrawsBothFaces");
 
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
@@ -182,10 +201,12 @@ Program::~Program() {
     if (id && ContextCurrent()) glDeleteProgram(id);
 }
 
-std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keywords, bool instanced) {
+std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keywords, DrawVariant variant) {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     for (const std::string& keyword : keywords) text += "#define " + keyword + " 1\n";
-    if (instanced) text += "#define ENGINE_INSTANCED 1\n";
+    if (variant.instanced) text += "#define ENGINE_INSTANCED 1\n";
+    if (variant.baseMap) text += "#define ENGINE_BASE_MAP 1\n";
+    text += "#define ENGINE_POINT_LIGHTS " + std::to_string(variant.pointLights) + "\n";
     text += SharedUniforms;
     text += SharedLighting;
     text += stage == GL_VERTEX_SHADER ? VertexPrelude : FragmentPrelude;
@@ -194,7 +215,7 @@ std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keyw
 }
 
 Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std::less<>>& keywords,
-                           bool instanced) {
+                           DrawVariant variant) {
     // Asked for every draw, so the key is written into one string kept for it: no allocation once found.
     std::string& key = lookup;
     key.assign(shader.Name());
@@ -202,7 +223,11 @@ Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std
     char version[16];
     const auto written = std::to_chars(version, version + sizeof version, shader.Version());
     key.append(version, written.ptr);
-    key += instanced ? "\ni" : "\n";
+    key += '\n';
+    if (variant.instanced) key += 'i';
+    if (variant.baseMap) key += 'b';
+    key += static_cast<char>('0' + variant.pointLights);
+    key += '\n';
     for (const std::string& keyword : keywords) {
         key += keyword;
         key += ' ';
@@ -212,12 +237,12 @@ Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std
     const ShaderDefinition& definition = shader.Definition();
     std::string error;
     const GLuint vertex = Compile(GL_VERTEX_SHADER,
-                                  Prelude(GL_VERTEX_SHADER, keywords, instanced) + definition.vertexSource +
-                                      (instanced ? InstancedVertexEpilogue : ""),
+                                  Prelude(GL_VERTEX_SHADER, keywords, variant) + definition.vertexSource +
+                                      (variant.instanced ? InstancedVertexEpilogue : ""),
                                   error);
     const GLuint fragment =
         vertex ? Compile(GL_FRAGMENT_SHADER,
-                         Prelude(GL_FRAGMENT_SHADER, keywords, instanced) + definition.fragmentSource, error)
+                         Prelude(GL_FRAGMENT_SHADER, keywords, variant) + definition.fragmentSource, error)
                : 0;
     std::unique_ptr<Program> program;
     if (vertex && fragment) {

@@ -1,6 +1,6 @@
 #pragma once
-// Shader programs made from registered shader definitions, one per keyword set and instancing, with the
-// engine's prelude in front (docs/rendering.md), and the table of material uniforms each one declares.
+// Shader programs made from registered shader definitions, one per keyword set and draw variant, with
+// the engine's prelude in front (docs/rendering.md), and the table of material uniforms each one declares.
 
 #include <map>
 #include <memory>
@@ -38,6 +38,17 @@ struct EngineUniforms {
     GLint time = -1;
     GLint cameraForward = -1;
     GLint cameraOrthographic = -1;
+    GLint drawsBothFaces = -1;
+};
+
+// What a draw adds to its material's keywords: whether it is instanced, whether its material (or block)
+// has a "_BaseMap" to sample, and how many point lights reach it. A software rasteriser runs both sides
+// of every branch and the first round of every loop whatever the condition says, so leaving the white
+// texture unread and the point-light loop out has to be decided when the program is made.
+struct DrawVariant {
+    bool instanced = false;
+    bool baseMap = false;
+    int pointLights = 0;
 };
 
 struct Program {
@@ -51,7 +62,8 @@ struct Program {
 class ProgramCache {
 public:
     // Null (with one error line for the variant) when the sources do not compile or link.
-    Program* Get(const Shader& shader, const std::set<std::string, std::less<>>& keywords, bool instanced);
+    Program* Get(const Shader& shader, const std::set<std::string, std::less<>>& keywords,
+                 DrawVariant variant);
     // Forgets every program without GL calls, after the context that held them went away.
     void Forget();
 
@@ -61,6 +73,6 @@ private:
 };
 
 // The text the engine puts in front of a shader stage's source.
-std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keywords, bool instanced);
+std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keywords, DrawVariant variant);
 
 }  // namespace engine::gles

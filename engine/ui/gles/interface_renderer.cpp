@@ -121,7 +121,7 @@ struct InterfaceRenderer::Gpu {
     }
 
     void Draw(const CanvasBatch& batch) {
-        const gles::Program* program = programs.Get(shader, {}, false);
+        const gles::Program* program = programs.Get(shader, {}, {});
         if (!program) return;
         glUseProgram(program->id);
         const Mat4 pixels = glm::ortho(0.0f, static_cast<float>(Screen::Width()), 0.0f,

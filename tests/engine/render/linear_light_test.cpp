@@ -100,3 +100,32 @@ TEST_F(LinearLight, ColoursAreLitInLinearValuesAndShownAsAuthored) {
         EXPECT_TRUE(Near(At(frame, 0.5f + c.x / 13.33f, 0.5f), {c.grey, c.grey, c.grey}, 3)) << c.what;
     EXPECT_TRUE(Near(At(frame, 0.5f, 0.79f), {128, 128, 128}, 3)) << "interface texture";
 }
+
+// The encode at the end of every fragment stage is a fitted curve, not the exact power: each of the 256
+// levels of a colour texture, decoded by the GPU and encoded again, must come back to itself.
+TEST_F(LinearLight, EveryLevelOfAColourComesBackThroughDecodeAndEncode) {
+    std::vector<std::uint8_t> ramp;
+    for (int level = 0; level < 256; ++level)
+        ramp.insert(ramp.end(), {static_cast<std::uint8_t>(level), 0, 0, 255});
+    auto texture = Texture2D::FromPixels(256, 1, ramp, "ramp");
+    texture->SetFilter(FilterMode::Point);
+    driver.reset();
+    graphics.reset();
+    graphics = std::make_unique<OffscreenGraphics>(256, 8, 1);
+    if (!graphics->Ready()) GTEST_SKIP() << "no GL context";
+    driver = std::make_unique<HeadlessDriver>(
+        [&](Scene& scene) {
+            FrontCamera(scene, 4.0f);  // 8 units tall, 256 wide: one texel a pixel
+            auto material = Colored(EngineShaders::UnlitOpaque, Color::White());
+            material->SetTexture("_BaseMap", texture);
+            Place(scene, "ramp", Quad(), material, {0, 0, 0}, 256.0f);
+        },
+        256, 8);
+    graphics->Attach(driver->GetRuntime());
+    driver->Step();
+    const Image frame = graphics->ReadFrame();
+    int worst = 0;
+    for (int level = 0; level < 256; ++level)
+        worst = std::max(worst, std::abs(frame.At(level, 4)[0] - level));
+    EXPECT_LE(worst, 1);
+}

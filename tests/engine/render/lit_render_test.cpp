@@ -44,6 +44,70 @@ TEST_F(LitRender, PointLightLightsOnlyTheLayersOfItsMask) {
     EXPECT_TRUE(Near(At(frame, Right, 0.5f), {0, 0, 0}, 4));
 }
 
+// Programs are made for the number of point lights that reach a draw, so the lights coming and going
+// must change which one draws.
+TEST_F(LitRender, APointLightThatComesOnLaterLightsTheSurfaceAndGoesAgainWithIt) {
+    Light* lamp = nullptr;
+    const Image dark = Draw("point_light_later", [&](Scene& scene) {
+        RenderSettings::SetAmbientLight(Color::Black());
+        FrontCamera(scene);
+        Place(scene, "shown", Quad(true), Colored(EngineShaders::StandardLit, Color::White()), {0, 0, 0},
+              6.0f);
+        SceneObject& key = scene.CreateObject("lamp");
+        key.GetTransform().SetPosition({0, 0, -2});
+        lamp = &key.AddComponent<Light>();
+        lamp->SetType(LightType::Point);
+        lamp->SetRange(10.0f);
+        lamp->SetIntensity(2.0f);
+        lamp->SetEnabled(false);
+    });
+    ASSERT_FALSE(dark.Empty());
+    EXPECT_TRUE(Near(At(dark, 0.5f, 0.5f), {0, 0, 0}, 4));
+    lamp->SetEnabled(true);
+    driver->Step();
+    EXPECT_GT(At(graphics->ReadFrame(), 0.5f, 0.5f).r, 150);
+    lamp->SetEnabled(false);
+    driver->Step();
+    EXPECT_TRUE(Near(At(graphics->ReadFrame(), 0.5f, 0.5f), {0, 0, 0}, 4));
+}
+
+// Lighting is worked out at the vertices, which do not know which side the rasteriser will show: a
+// material that draws both faces must light the one turned to the camera.
+TEST_F(LitRender, BothFacesOfADoubleSidedSurfaceAreLitAsTheSideTheCameraSees) {
+    const Image frame = Draw("both_faces_lit", [](Scene& scene) {
+        RenderSettings::SetAmbientLight(Color::Black());
+        FrontCamera(scene);
+        SceneObject& sun = scene.CreateObject("Sun");  // travels +z, from behind the camera
+        sun.AddComponent<Light>();
+        auto leaf = Colored(EngineShaders::StandardLit, {0.5f, 0.5f, 0.5f, 1.0f});
+        leaf->SetFloat("_Cull", 0.0f);
+        Place(scene, "front", Quad(true), leaf, {-3, 0, 0}, 3.0f);
+        Place(scene, "back", Quad(false), leaf, {3, 0, 0}, 3.0f);
+    });
+    ASSERT_FALSE(frame.Empty());
+    const Rgb front = At(frame, Left, 0.5f);
+    EXPECT_GT(front.r, 100);
+    EXPECT_TRUE(Near(At(frame, Right, 0.5f), front, 2));
+}
+
+TEST_F(LitRender, ABaseMapSetOnlyInARenderersBlockIsDrawn) {
+    auto red = Texture2D::Create(1, 1, "red");
+    red->SetPixel(0, 0, {1, 0, 0, 1});
+    red->Apply();
+    const Image frame = Draw("block_base_map", [&](Scene& scene) {
+        RenderSettings::SetAmbientLight(Color::White());
+        FrontCamera(scene);
+        auto plain = Colored(EngineShaders::StandardLit, Color::White());
+        Place(scene, "plain", Quad(true), plain, {-3, 0, 0}, 3.0f);
+        MaterialPropertyBlock block;
+        block.SetTexture("_BaseMap", red);
+        Place(scene, "mapped", Quad(true), plain, {3, 0, 0}, 3.0f).SetPropertyBlock(&block);
+    });
+    ASSERT_FALSE(frame.Empty());
+    EXPECT_TRUE(Near(At(frame, Left, 0.5f), {255, 255, 255}, 3));
+    EXPECT_TRUE(Near(At(frame, Right, 0.5f), {255, 0, 0}, 3));
+}
+
 TEST_F(LitRender, AlphaClippingDropsWhatIsBelowTheCutoffOnlyWithTheKeyword) {
     auto halves = Texture2D::Create(2, 1, "needles");
     halves->SetPixel(0, 0, {0.2f, 0.9f, 0.3f, 0.2f});

@@ -103,7 +103,8 @@ void CombatHud::AnimateLoot() {
         }
         if (const std::optional<Vec2> local = SafeAreaPoint(entry.point))
             label->Rect().SetAnchoredPosition(*local + Vec2(0.0f, LootRise * (LootSeconds - entry.life)));
-        label->SetColor(Gold.WithAlpha(std::min(1.0f, 4.0f * entry.life)));
+        // Faded through the tint, which the batch applies: a new colour would lay the text out again.
+        label->SetTint(engine::Color::White().WithAlpha(std::min(1.0f, 4.0f * entry.life)));
     }
 }
 

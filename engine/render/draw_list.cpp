@@ -188,6 +188,15 @@ Key MergeKeyOf(const DrawItem& item) {
 
 void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
     out.Clear();
+    // Room for a draw of every renderer there is: a view that shows more of them than any before does
+    // not grow the lists again in the middle of a battle.
+    const size_t renderers = Renderer::All().size();
+    out.items.reserve(renderers);
+    out.sorted.reserve(renderers);
+    out.batches.reserve(renderers);
+    out.members.reserve(renderers);
+    out.groupAt.reserve(renderers);
+    out.passed.reserve(renderers);
     std::vector<DrawItem>& sorted = out.sorted;
     Gather(scene, camera, sorted);
 

@@ -20,7 +20,8 @@ Vec3 SceneLighting::MainColorFor(int layer) const {
 
 int SceneLighting::PointLightsFor(int layer, const PointLightData* chosen[MaxPointLights]) const {
     int count = 0;
-    for (const PointLightData& light : pointLights) {
+    for (int i = 0; i < pointLightCount; ++i) {
+        const PointLightData& light = pointLights[static_cast<size_t>(i)];
         if (count == MaxPointLights) break;
         if (light.cullingMask & Layers::Bit(layer)) chosen[count++] = &light;
     }
@@ -32,13 +33,20 @@ SceneLighting GatherLighting(const Scene& scene) {
     const Color ambient = RenderSettings::AmbientLight();
     lighting.ambient = Rgb(ambient, 1.0f);
     float brightest = 0.0f;
+    std::array<int, SceneLighting::LayerCount> reaching{};  // per layer, the point lights kept that reach it
     for (const Light* light : Light::All()) {
         if (&light->GetScene() != &scene || !light->IsActiveAndEnabled() || light->DestroyPending()) continue;
         const Transform& t = light->GetTransform();
         if (light->Type() == LightType::Point) {
-            lighting.pointLights.push_back({t.Position(), light->Range(),
-                                            Rgb(light->GetColor(), light->Intensity()),
-                                            light->CullingMask()});
+            const std::uint32_t mask = light->CullingMask();
+            bool wanted = false;
+            for (int layer = 0; layer < SceneLighting::LayerCount; ++layer)
+                if ((mask & Layers::Bit(layer)) &&
+                    reaching[static_cast<size_t>(layer)]++ < SceneLighting::MaxPointLights)
+                    wanted = true;
+            if (wanted)
+                lighting.pointLights[static_cast<size_t>(lighting.pointLightCount++)] = {
+                    t.Position(), light->Range(), Rgb(light->GetColor(), light->Intensity()), mask};
         } else if (!lighting.hasMainLight || light->Intensity() > brightest) {
             lighting.hasMainLight = true;
             brightest = light->Intensity();

@@ -1,8 +1,9 @@
 #pragma once
 // The lights a frame draws with, gathered once per frame: the main directional light (the most intense
-// enabled one, the first of equals), the point lights, and the ambient colour, all in linear light.
+// enabled one, the first of equals), the point lights, and the ambient colour, all in linear light. It
+// is plain fixed-size data, so gathering it every frame takes nothing from the heap.
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/math.h"
 
@@ -19,13 +20,18 @@ struct PointLightData {
 
 struct SceneLighting {
     static constexpr int MaxPointLights = 4;
+    static constexpr int LayerCount = 32;
+    // A renderer draws with the first MaxPointLights that reach its layer, so no more point lights than
+    // that many for every layer can ever be drawn with: the rest are not kept.
+    static constexpr int KeptPointLights = MaxPointLights * LayerCount;
 
     bool hasMainLight = false;
     Vec3 mainDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
     Vec3 mainColor{0.0f};                   // colour × intensity
     std::uint32_t mainCullingMask = 0;
     Vec3 ambient{0.0f};
-    std::vector<PointLightData> pointLights;
+    std::array<PointLightData, KeptPointLights> pointLights{};  // in the scene's order
+    int pointLightCount = 0;
 
     // The main light's colour for a renderer on the layer: black when the light does not reach it.
     Vec3 MainColorFor(int layer) const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
+#include "engine/core/small_sort.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -229,8 +230,7 @@ void SceneRenderer::State::Draw(Scene& scene) {
     for (Camera* camera : Camera::All())
         if (&camera->GetScene() == &scene && camera->IsActiveAndEnabled() && !camera->DestroyPending())
             cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    StableSortByKey(std::span(cameras), [](const Camera* c) { return c->Depth(); });
 
     // Clearing a multisampled frame costs as much as drawing a good part of it: skip it when the first
     // camera on the screen clears everything anyway.

@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/text/glyph_outline.h"
 
 namespace engine {
 namespace {
@@ -26,6 +25,10 @@ FT_Library Library() {
 float FromFixed(FT_Pos value) {
     return static_cast<float>(value) / 64.0f;
 }
+
+// A battle's whole interface, every read-out, card and workshop line at each of their sizes, shows a
+// few hundred glyphs.
+constexpr size_t ReservedGlyphs = 2048;
 
 }  // namespace
 
@@ -71,7 +74,9 @@ Font::Font(FT_FaceRec_* ftFace, std::vector<unsigned char> data, std::string fon
       bytes(std::move(data)),
       name(std::move(fontName)),
       atlas(glyphAtlas),
-      atlasGeneration(glyphAtlas.Generation()) {}
+      atlasGeneration(glyphAtlas.Generation()) {
+    glyphs.reserve(ReservedGlyphs);
+}
 
 Font::~Font() {
     FT_Done_Face(face);
@@ -142,10 +147,15 @@ Glyph& Font::Cached(char32_t codepoint, int pixelSize) {
         atlasGeneration = atlas.Generation();
     }
     const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
-    if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    const auto place = [&] {
+        return std::lower_bound(glyphs.begin(), glyphs.end(), key,
+                                [](const auto& entry, std::uint64_t k) { return entry.first < k; });
+    };
+    if (auto at = place(); at != glyphs.end() && at->first == key) return at->second;
     SelectSize(pixelSize);
-    Glyph glyph = Rasterise(codepoint);
-    return glyphs.emplace(key, glyph).first->second;
+    const Glyph glyph = Rasterise(codepoint);
+    // Looked for again: rasterising may have started the atlas over, which empties the table.
+    return glyphs.insert(place(), {key, glyph})->second;
 }
 
 const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
@@ -166,8 +176,8 @@ const Glyph& Font::GetOutlinedGlyph(char32_t codepoint, int pixelSize) {
     const std::uint8_t* coverage = atlas.Pixels().data() +
                                    static_cast<size_t>(glyph->region.y) * GlyphAtlas::Width +
                                    static_cast<size_t>(glyph->region.x);
-    const std::vector<std::uint8_t> halo =
-        SoftOutline(coverage, glyph->width, glyph->height, GlyphAtlas::Width, shape);
+    const std::vector<std::uint8_t>& halo =
+        outliner.Outline(coverage, glyph->width, glyph->height, GlyphAtlas::Width, shape);
     glyph->outline = *region;
     atlas.Write(glyph->outline, halo.data(), glyph->outline.width);
     return *glyph;

@@ -4,10 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/glyph_outline.h"
 
 struct FT_FaceRec_;
 
@@ -50,7 +51,7 @@ public:
     bool HasGlyph(char32_t codepoint) const;
     FontMetrics Metrics(int pixelSize);
     // The glyph at the pixel size, rasterised into the atlas the first time it is asked for. A code
-    // point the font lacks gives the font's missing-glyph box.
+    // point the font lacks gives the font's missing-glyph box. Valid until the next glyph is cached.
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
     // The same glyph with its soft outline in the atlas too, made from its coverage the first time.
     const Glyph& GetOutlinedGlyph(char32_t codepoint, int pixelSize);
@@ -73,7 +74,10 @@ private:
     GlyphAtlas& atlas;
     int selectedSize = 0;
     unsigned atlasGeneration;
-    std::unordered_map<std::uint64_t, Glyph> glyphs;  // key: pixel size << 32 | code point
+    // Sorted by key (pixel size << 32 | code point) in storage made at the start for more glyphs than a
+    // battle shows, so that a text first shown mid-battle caches its glyphs without the heap.
+    std::vector<std::pair<std::uint64_t, Glyph>> glyphs;
+    SoftOutliner outliner;
 };
 
 // Clamps and rounds a requested size in pixels to one the font rasterises.

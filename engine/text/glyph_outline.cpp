@@ -12,26 +12,6 @@ constexpr float SolidShare = 0.55f;
 constexpr float MinReach = 2.0f;
 constexpr float MaxReach = 8.0f;
 
-struct Tap {
-    int dx;
-    int dy;
-    int weight;  // 0..255
-};
-
-std::vector<Tap> Taps(OutlineShape shape) {
-    const int m = shape.Margin();
-    const float ramp = std::max(shape.reach - shape.solid, 1e-3f);
-    std::vector<Tap> taps;
-    for (int dy = -m; dy <= m; ++dy)
-        for (int dx = -m; dx <= m; ++dx) {
-            const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-            const float strength = std::clamp((shape.reach - d) / ramp, 0.0f, 1.0f);
-            const int weight = static_cast<int>(strength * 255.0f + 0.5f);
-            if (weight > 0) taps.push_back({dx, dy, weight});
-        }
-    return taps;
-}
-
 }  // namespace
 
 OutlineShape OutlineShape::ForPixelSize(int pixelSize) {
@@ -43,24 +23,45 @@ int OutlineShape::Margin() const {
     return static_cast<int>(std::ceil(reach));
 }
 
-std::vector<std::uint8_t> SoftOutline(const std::uint8_t* coverage, int width, int height, int pitch,
-                                      OutlineShape shape) {
+void SoftOutliner::MakeTaps(OutlineShape shape) {
+    if (shape.solid == tapShape.solid && shape.reach == tapShape.reach) return;
+    tapShape = shape;
+    taps.clear();
+    const int m = shape.Margin();
+    const float ramp = std::max(shape.reach - shape.solid, 1e-3f);
+    for (int dy = -m; dy <= m; ++dy)
+        for (int dx = -m; dx <= m; ++dx) {
+            const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+            const float strength = std::clamp((shape.reach - d) / ramp, 0.0f, 1.0f);
+            const int weight = static_cast<int>(strength * 255.0f + 0.5f);
+            if (weight > 0) taps.push_back({dx, dy, weight});
+        }
+}
+
+const std::vector<std::uint8_t>& SoftOutliner::Outline(const std::uint8_t* coverage, int width, int height,
+                                                       int pitch, OutlineShape shape) {
+    MakeTaps(shape);
     const int m = shape.Margin();
     const int outWidth = width + 2 * m;
-    std::vector<std::uint8_t> out(static_cast<size_t>(outWidth) * static_cast<size_t>(height + 2 * m), 0);
-    const std::vector<Tap> taps = Taps(shape);
+    halo.assign(static_cast<size_t>(outWidth) * static_cast<size_t>(height + 2 * m), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int ink =
                 coverage[static_cast<size_t>(y) * static_cast<size_t>(pitch) + static_cast<size_t>(x)];
             if (ink == 0) continue;
             for (const Tap& tap : taps) {
-                std::uint8_t& halo = out[static_cast<size_t>(y + m + tap.dy) * static_cast<size_t>(outWidth) +
+                std::uint8_t& out = halo[static_cast<size_t>(y + m + tap.dy) * static_cast<size_t>(outWidth) +
                                          static_cast<size_t>(x + m + tap.dx)];
-                halo = std::max(halo, static_cast<std::uint8_t>((ink * tap.weight + 127) / 255));
+                out = std::max(out, static_cast<std::uint8_t>((ink * tap.weight + 127) / 255));
             }
         }
-    return out;
+    return halo;
+}
+
+std::vector<std::uint8_t> SoftOutline(const std::uint8_t* coverage, int width, int height, int pitch,
+                                      OutlineShape shape) {
+    SoftOutliner outliner;
+    return outliner.Outline(coverage, width, height, pitch, shape);
 }
 
 }  // namespace engine

@@ -23,6 +23,30 @@ struct OutlineShape {
 // The halo of a coverage bitmap (width × height, rows pitch bytes apart), Margin() larger on every
 // side, as rows of width + 2 × Margin() bytes. Each pixel is the strongest of the ink within reach
 // weighed by its distance, so the halo is at least as strong as the glyph wherever the glyph has ink.
+//
+// Made one after another in storage the outliner keeps (a font keeps one), so that once it has made
+// its largest halo, making another takes nothing from the heap: a text first shown during a battle
+// outlines its new glyphs in the frame that shows it.
+class SoftOutliner {
+public:
+    // Valid until the next call.
+    const std::vector<std::uint8_t>& Outline(const std::uint8_t* coverage, int width, int height, int pitch,
+                                             OutlineShape shape);
+
+private:
+    struct Tap {
+        int dx;
+        int dy;
+        int weight;  // 0..255
+    };
+    void MakeTaps(OutlineShape shape);
+
+    std::vector<Tap> taps;
+    OutlineShape tapShape{-1.0f, -1.0f};  // what the taps were made for
+    std::vector<std::uint8_t> halo;
+};
+
+// One halo with storage of its own.
 std::vector<std::uint8_t> SoftOutline(const std::uint8_t* coverage, int width, int height, int pitch,
                                       OutlineShape shape);
 

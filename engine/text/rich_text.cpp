@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "engine/text/utf8.h"
 
@@ -60,72 +58,70 @@ bool IsDecimalNumber(std::string_view text) {
     return at == text.size();
 }
 
-std::optional<float> ParsePoints(std::u32string_view value) {
-    std::string ascii;
+}  // namespace
+
+bool RichTextParser::ParsePoints(std::u32string_view value) {
+    number.clear();
     for (char32_t c : value) {
-        if (c > 0x7F) return std::nullopt;
-        ascii.push_back(static_cast<char>(c));
+        if (c > 0x7F) return false;
+        number.push_back(static_cast<char>(c));
     }
-    if (!IsDecimalNumber(ascii)) return std::nullopt;
+    if (!IsDecimalNumber(number)) return false;
     char* end = nullptr;
-    const float points = std::strtof(ascii.c_str(), &end);
-    if (end != ascii.c_str() + ascii.size() || !(points > 0.0f) || !std::isfinite(points))
-        return std::nullopt;
-    return points;
+    const float parsed = std::strtof(number.c_str(), &end);
+    if (end != number.c_str() + number.size() || !(parsed > 0.0f) || !std::isfinite(parsed)) return false;
+    points.push_back(parsed);
+    return true;
 }
 
-struct Styles {
-    std::vector<float> points;
-    std::vector<Color> colors;
-};
-
 // Applies the tag in body (the text between '<' and '>'); false when it is not one of ours.
-bool ApplyTag(std::u32string_view body, Styles& styles, Color baseColor) {
+bool RichTextParser::ApplyTag(std::u32string_view body, Color baseColor) {
     constexpr std::u32string_view colorOpen = U"color=";
     constexpr std::u32string_view sizeOpen = U"size=";
     if (body == U"/color") {
-        if (styles.colors.size() > 1) styles.colors.pop_back();
+        if (colors.size() > 1) colors.pop_back();
         return true;
     }
     if (body == U"/size") {
-        if (styles.points.size() > 1) styles.points.pop_back();
+        if (points.size() > 1) points.pop_back();
         return true;
     }
     if (body.starts_with(colorOpen)) {
         auto color = ParseHexColor(body.substr(colorOpen.size()));
         if (!color) return false;
-        styles.colors.push_back(color->WithAlpha(color->a * baseColor.a));
+        colors.push_back(color->WithAlpha(color->a * baseColor.a));
         return true;
     }
-    if (body.starts_with(sizeOpen)) {
-        auto points = ParsePoints(body.substr(sizeOpen.size()));
-        if (!points) return false;
-        styles.points.push_back(*points);
-        return true;
-    }
+    if (body.starts_with(sizeOpen)) return ParsePoints(body.substr(sizeOpen.size()));
     return false;
 }
 
-}  // namespace
-
-std::vector<StyledChar> ParseRichText(std::string_view utf8, float basePoints, Color baseColor,
-                                      bool richText) {
-    const std::u32string text = DecodeUtf8(utf8);
-    Styles styles{{basePoints}, {baseColor}};
-    std::vector<StyledChar> out;
-    out.reserve(text.size());
+const std::vector<StyledChar>& RichTextParser::Parse(std::string_view utf8, float basePoints, Color baseColor,
+                                                     bool richText) {
+    DecodeUtf8(utf8, codepoints);
+    points.assign(1, basePoints);
+    colors.assign(1, baseColor);
+    styled.clear();
+    styled.reserve(codepoints.size());
+    const std::u32string_view text(codepoints);
     for (size_t i = 0; i < text.size(); ++i) {
         if (richText && text[i] == U'<') {
             const size_t close = text.find(U'>', i + 1);
-            if (close != std::u32string::npos &&
-                ApplyTag(std::u32string_view(text).substr(i + 1, close - i - 1), styles, baseColor)) {
+            if (close != std::u32string_view::npos &&
+                ApplyTag(text.substr(i + 1, close - i - 1), baseColor)) {
                 i = close;
                 continue;
             }
         }
-        out.push_back({text[i], styles.points.back(), styles.colors.back()});
+        styled.push_back({text[i], points.back(), colors.back()});
     }
-    return out;
+    return styled;
+}
+
+std::vector<StyledChar> ParseRichText(std::string_view utf8, float basePoints, Color baseColor,
+                                      bool richText) {
+    RichTextParser parser;
+    return parser.Parse(utf8, basePoints, baseColor, richText);
 }
 
 }  // namespace engine

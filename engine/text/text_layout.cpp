@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string_view>
 
 namespace engine {
@@ -11,14 +10,6 @@ namespace {
 
 // A line may be half a pixel taller or wider than its box: rounding must not cost a line.
 constexpr float FitTolerance = 0.5f;
-
-struct Item {
-    char32_t codepoint;
-    int pixelSize;
-    Color color;
-    float kern;  // to the previous character on the same line
-    Glyph glyph;
-};
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\u3000';
@@ -47,35 +38,51 @@ bool BreakBefore(char32_t previous, char32_t current) {
     return (IsWide(previous) || IsWide(current)) && !NoBreakBefore(current) && !NoBreakAfter(previous);
 }
 
-float Width(const std::vector<Item>& line) {
-    float width = 0.0f;
-    for (size_t i = 0; i < line.size(); ++i) width += (i > 0 ? line[i].kern : 0.0f) + line[i].glyph.advance;
-    return width;
-}
+}  // namespace
 
-void TrimTrailingSpaces(std::vector<Item>& line) {
-    while (!line.empty() && IsSpace(line.back().codepoint)) line.pop_back();
-}
-
-struct Line {
-    std::vector<Item> items;
-    FontMetrics metrics;
-    float top = 0.0f;  // pixels below the first line's top
+struct TextLayouter::Item {
+    char32_t codepoint;
+    int pixelSize;
+    Color color;
+    float kern;  // to the previous character, when it is on the same line
+    Glyph glyph;
 };
 
-class Layouter {
-public:
-    Layouter(Font& f, const TextLayoutSettings& s) : font(f), settings(s) {}
+// A line is a run of the text's items, [begin, end), followed by `marks` copies of an ellipsis mark
+// when it was cut short.
+struct TextLayouter::Line {
+    size_t begin = 0;
+    size_t end = 0;
+    int marks = 0;
+    Item mark{};
+    FontMetrics metrics;
+    float top = 0.0f;  // pixels below the first line's top
 
-    TextLayout Run(const std::vector<StyledChar>& text) {
-        TextLayout layout;
+    bool Empty() const { return begin == end && marks == 0; }
+    const Item& Back(const std::vector<Item>& items) const { return marks > 0 ? mark : items[end - 1]; }
+    void PopBack() {
+        if (marks > 0)
+            --marks;
+        else
+            --end;
+    }
+};
+
+class TextLayouter::Pass {
+public:
+    Pass(TextLayouter& storage, Font& f, const TextLayoutSettings& s)
+        : font(f), settings(s), items(storage.items), lines(storage.lines) {}
+
+    void Run(const std::vector<StyledChar>& text, TextLayout& layout) {
+        layout.Clear();
+        items.clear();
+        lines.clear();
         BuildItems(text);
-        if (items.empty()) return layout;
+        if (items.empty()) return;
         BreakLines();
         PlaceLinesVertically();
         ApplyOverflow(layout);
         Emit(layout);
-        return layout;
     }
 
 private:
@@ -100,10 +107,16 @@ private:
                                 : font.GetGlyph(codepoint, pixelSize);
     }
 
-    const FontMetrics& MetricsFor(int pixelSize) {
-        auto it = metricsBySize.find(pixelSize);
-        if (it == metricsBySize.end()) it = metricsBySize.emplace(pixelSize, font.Metrics(pixelSize)).first;
-        return it->second;
+    // A line's first character has no kerning: the pair it would kern with is on the line before.
+    float Width(const Line& line) const {
+        float width = 0.0f;
+        for (size_t i = line.begin; i < line.end; ++i)
+            width += (i > line.begin ? items[i].kern : 0.0f) + items[i].glyph.advance;
+        return width + static_cast<float>(line.marks) * line.mark.glyph.advance;
+    }
+
+    void TrimTrailingSpaces(Line& line) const {
+        while (!line.Empty() && IsSpace(line.Back(items).codepoint)) line.PopBack();
     }
 
     // Greedy breaking: a line ends at a newline, or before the character that would pass the box's
@@ -145,20 +158,19 @@ private:
     // An empty line takes its height from the style where it stands.
     void AddLine(size_t begin, size_t end, size_t styleAt) {
         Line line;
-        line.items.assign(items.begin() + static_cast<long>(begin), items.begin() + static_cast<long>(end));
-        if (!line.items.empty()) line.items.front().kern = 0.0f;
-        const Item& styleSource = items[std::min(styleAt, items.size() - 1)];
-        std::vector<int> sizes;
-        for (const Item& item : line.items) sizes.push_back(item.pixelSize);
-        if (sizes.empty()) sizes.push_back(styleSource.pixelSize);
-        for (int size : sizes) {
-            const FontMetrics& m = MetricsFor(size);
+        line.begin = begin;
+        line.end = end;
+        const auto grow = [&](int pixelSize) {
+            const FontMetrics m = font.Metrics(pixelSize);
             line.metrics.ascender = std::max(line.metrics.ascender, m.ascender);
             line.metrics.descender = std::max(line.metrics.descender, m.descender);
             line.metrics.lineHeight = std::max(line.metrics.lineHeight, m.lineHeight);
-        }
-        TrimTrailingSpaces(line.items);
-        lines.push_back(std::move(line));
+        };
+        for (size_t i = begin; i < end; ++i)
+            if (i == begin || items[i].pixelSize != items[i - 1].pixelSize) grow(items[i].pixelSize);
+        if (begin == end) grow(items[std::min(styleAt, items.size() - 1)].pixelSize);
+        TrimTrailingSpaces(line);
+        lines.push_back(line);
     }
 
     void PlaceLinesVertically() {
@@ -186,32 +198,32 @@ private:
             if (ellipsis) EndWithEllipsis(lines.back());
         }
         for (Line& line : lines) {
-            if (Width(line.items) <= settings.boxWidth + FitTolerance) continue;
+            if (Width(line) <= settings.boxWidth + FitTolerance) continue;
             layout.truncated = true;
             if (ellipsis) {
                 EndWithEllipsis(line);
             } else {
-                while (!line.items.empty() && Width(line.items) > settings.boxWidth + FitTolerance)
-                    line.items.pop_back();
+                while (!line.Empty() && Width(line) > settings.boxWidth + FitTolerance) line.PopBack();
             }
         }
     }
 
     // Drops characters from the end until the line and an ellipsis in its last style fit the width.
     void EndWithEllipsis(Line& line) {
-        const Item& style = !line.items.empty() ? line.items.back() : items.front();
+        const Item& style = !line.Empty() ? line.Back(items) : items.front();
         const bool hasEllipsis = font.HasGlyph(EllipsisCharacter);
-        Item mark{EllipsisCharacter, style.pixelSize, style.color, 0.0f, {}};
-        mark.glyph = GlyphFor(hasEllipsis ? EllipsisCharacter : U'.', style.pixelSize);
+        Item mark{hasEllipsis ? EllipsisCharacter : U'.', style.pixelSize, style.color, 0.0f, {}};
+        mark.glyph = GlyphFor(mark.codepoint, style.pixelSize);
         const int marks = hasEllipsis ? 1 : 3;
-        if (!hasEllipsis) mark.codepoint = U'.';
         const float markWidth = mark.glyph.advance * static_cast<float>(marks);
-        TrimTrailingSpaces(line.items);
-        while (!line.items.empty() && Width(line.items) + markWidth > settings.boxWidth + FitTolerance) {
-            line.items.pop_back();
-            TrimTrailingSpaces(line.items);
+        TrimTrailingSpaces(line);
+        while (!line.Empty() && Width(line) + markWidth > settings.boxWidth + FitTolerance) {
+            line.PopBack();
+            TrimTrailingSpaces(line);
         }
-        for (int i = 0; i < marks; ++i) line.items.push_back(mark);
+        // A line cut twice (its mark alone wider than the box) has lost its first mark by now.
+        line.marks = marks;
+        line.mark = mark;
     }
 
     float VerticalOffset(float blockHeight, float inkTop, float inkBottom) const {
@@ -246,14 +258,13 @@ private:
         float inkTop = std::numeric_limits<float>::max();
         float inkBottom = std::numeric_limits<float>::lowest();
         for (const Line& line : lines) {
-            const float width = Width(line.items);
+            const float width = Width(line);
             const float x0 = HorizontalOffset(width);
             const float baseline = line.top + line.metrics.ascender;
             float pen = 0.0f;
-            std::u32string shown;
-            for (const Item& item : line.items) {
-                pen += item.kern;
-                shown.push_back(item.codepoint);
+            const auto place = [&](const Item& item, float kern) {
+                pen += kern;
+                layout.shown.push_back(item.codepoint);
                 const Glyph& g = item.glyph;
                 if (g.width > 0 && g.height > 0) {
                     const float y = baseline - static_cast<float>(g.top);
@@ -264,8 +275,11 @@ private:
                     inkBottom = std::max(inkBottom, y + static_cast<float>(g.height));
                 }
                 pen += g.advance;
-            }
-            layout.lines.push_back(std::move(shown));
+            };
+            for (size_t i = line.begin; i < line.end; ++i)
+                place(items[i], i > line.begin ? items[i].kern : 0.0f);
+            for (int i = 0; i < line.marks; ++i) place(line.mark, 0.0f);
+            layout.lineEnds.push_back(layout.shown.size());
             layout.width = std::max(layout.width, width);
         }
         layout.height = Bottom(lines.back());
@@ -275,15 +289,31 @@ private:
 
     Font& font;
     const TextLayoutSettings& settings;
-    std::vector<Item> items;
-    std::vector<Line> lines;
-    std::map<int, FontMetrics> metricsBySize;
+    std::vector<Item>& items;
+    std::vector<Line>& lines;
 };
 
-}  // namespace
+void TextLayout::Clear() {
+    glyphs.clear();
+    shown.clear();
+    lineEnds.clear();
+    truncated = false;
+    width = 0.0f;
+    height = 0.0f;
+}
+
+TextLayouter::TextLayouter() = default;
+TextLayouter::~TextLayouter() = default;
+
+void TextLayouter::Layout(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings,
+                          TextLayout& out) {
+    Pass(*this, font, settings).Run(text, out);
+}
 
 TextLayout LayoutText(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings) {
-    return Layouter(font, settings).Run(text);
+    TextLayout layout;
+    TextLayouter().Layout(font, text, settings, layout);
+    return layout;
 }
 
 }  // namespace engine

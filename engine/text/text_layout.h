@@ -3,6 +3,7 @@
 // between syllables), alignment and overflow. Glyph positions are whole pixels so that text drawn
 // at its rasterised size lands exactly on the screen's pixel grid.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/font.h"
@@ -75,13 +76,46 @@ struct PlacedGlyph {
 };
 
 struct TextLayout {
-    std::vector<PlacedGlyph> glyphs;    // the visible bitmaps; blanks such as spaces have none
-    std::vector<std::u32string> lines;  // the characters shown on each line, an ellipsis included
-    bool truncated = false;             // some of the text did not fit and is not shown
-    float width = 0.0f;                 // widest shown line, pixels
-    float height = 0.0f;                // first line's top to last line's bottom, pixels
+    std::vector<PlacedGlyph> glyphs;  // the visible bitmaps; blanks such as spaces have none
+    // The characters shown, an ellipsis included, line after line; Line(i) is one of them.
+    std::u32string shown;
+    std::vector<size_t> lineEnds;  // where each line ends in shown
+    bool truncated = false;        // some of the text did not fit and is not shown
+    float width = 0.0f;            // widest shown line, pixels
+    float height = 0.0f;           // first line's top to last line's bottom, pixels
+
+    size_t LineCount() const { return lineEnds.size(); }
+    std::u32string_view Line(size_t i) const {
+        const size_t begin = i > 0 ? lineEnds[i - 1] : 0;
+        return std::u32string_view(shown).substr(begin, lineEnds[i] - begin);
+    }
+    // Empty again, keeping the storage.
+    void Clear();
 };
 
+// Lays texts out one after another in storage it keeps, its own and the layout's (a label keeps one of
+// each): once they have grown to a text's size, laying out a text like it allocates nothing.
+class TextLayouter {
+public:
+    TextLayouter();
+    ~TextLayouter();
+    TextLayouter(const TextLayouter&) = delete;
+    TextLayouter& operator=(const TextLayouter&) = delete;
+
+    // Replaces what out held.
+    void Layout(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings,
+                TextLayout& out);
+
+private:
+    struct Item;
+    struct Line;
+    class Pass;
+
+    std::vector<Item> items;
+    std::vector<Line> lines;
+};
+
+// One layout made with storage of its own.
 TextLayout LayoutText(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings);
 
 }  // namespace engine

@@ -4,6 +4,12 @@ namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -43,7 +49,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(valid ? cp : ReplacementCharacter);
         i += static_cast<size_t>(taken);
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

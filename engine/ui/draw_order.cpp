@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene.h"
+#include "engine/core/small_sort.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -37,11 +38,8 @@ void CollectDrawOrder(const Scene& scene, std::vector<DrawnGraphic>& out) {
     static std::vector<Canvas*> canvases;
     scene.FindComponents(canvases);
     std::erase_if(canvases, [](const Canvas* c) { return !c->Enabled() || UnderAnotherCanvas(*c); });
-    // By sorting order, keeping the scene's order among equals; inserted one by one, as there are a
-    // handful and std::stable_sort would take a buffer for them.
-    for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && canvases[j - 1]->SortingOrder() > canvases[j]->SortingOrder(); --j)
-            std::swap(canvases[j - 1], canvases[j]);
+    // By sorting order, keeping the scene's order among equals.
+    StableSortByKey(std::span(canvases), [](const Canvas* c) { return c->SortingOrder(); });
     for (const Canvas* canvas : canvases) {
         const SceneObject& root = canvas->Object();
         const Transform* above = root.GetTransform().Parent();

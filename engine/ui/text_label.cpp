@@ -57,7 +57,7 @@ bool TextLabel::MeshOutdated(const LayoutRect::Resolved& resolved) const {
 void TextLabel::OnPopulateMesh(VertexList& mesh) {
     const LayoutRect::Resolved& resolved = BuiltLayout();
     builtScale = resolved.placement.scale;
-    layout = {};
+    layout.Clear();
     if (!font || text.empty()) return;
     GlyphAtlas& atlas = font->Atlas();
     // Glyphs are rasterised for the vertical scale; a squashed label squashes its glyphs.
@@ -72,11 +72,11 @@ void TextLabel::OnPopulateMesh(VertexList& mesh) {
     settings.wordWrap = wordWrap;
     settings.overflow = overflow;
     settings.outline = outlineColor.a > 0.0f;
-    const auto styled = ParseRichText(text, fontSize, GetColor(), richText);
+    const std::vector<StyledChar>& styled = parser.Parse(text, fontSize, GetColor(), richText);
     const unsigned generation = atlas.Generation();
-    layout = LayoutText(*font, styled, settings);
+    layouter.Layout(*font, styled, settings, layout);
     // The atlas filled up and started over during the layout: the first glyphs are gone, lay out again.
-    if (atlas.Generation() != generation) layout = LayoutText(*font, styled, settings);
+    if (atlas.Generation() != generation) layouter.Layout(*font, styled, settings, layout);
     builtGeneration = atlas.Generation();
     builtAtlasHeight = atlas.Height();
 

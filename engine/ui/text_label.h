@@ -61,6 +61,9 @@ private:
     TextOverflow overflow = TextOverflow::Overflow;
     bool richText = true;
     Color outlineColor = Color::Clear();
+    // Kept from rebuild to rebuild, so that a new text no longer than the ones before allocates nothing.
+    RichTextParser parser;
+    TextLayouter layouter;
     TextLayout layout;
     // What the mesh was made for, beyond the rectangle: a new pixel scale needs glyphs of another
     // size, a new atlas generation or height needs new texture coordinates.

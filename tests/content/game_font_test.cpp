@@ -198,8 +198,7 @@ TEST(GameFont, HudLabelsShowNoMissingGlyphBoxes) {
         ++labels;
         SCOPED_TRACE(label->Text());
         ASSERT_EQ(label->GetFont(), PackFont());
-        for (const std::u32string& line : label->Layout().lines)
-            for (char32_t c : line) EXPECT_TRUE(PackFont()->HasGlyph(c)) << Hex(c);
+        for (char32_t c : label->Layout().shown) EXPECT_TRUE(PackFont()->HasGlyph(c)) << Hex(c);
     }
     EXPECT_GT(labels, 20);
 }

@@ -218,12 +218,17 @@ TEST_F(CombatHudReadouts, ALootLabelRisesFadesAndGoesIdleAndStandsStillWhilePaus
     TextLabel& label = *loot[0].label;
     battle.run.Steps(1, 0.25f);
     const Vec2 first = label.Rect().AnchoredPosition();
-    EXPECT_FLOAT_EQ(label.GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(label.Tint().a, 1.0f);
+    label.Vertices();
+    const int rebuilds = label.RebuildCount();
     battle.run.Steps(1, 0.35f);
-    // 0.15 s left: risen 0.35 s × 54 more and fading at 4 × life.
+    // 0.15 s left: risen 0.35 s × 54 more and fading at 4 × life, through the tint, so neither the rise
+    // nor the fade lays the text out again.
     EXPECT_NEAR(label.Rect().AnchoredPosition().y - first.y, 0.35f * 54.0f, 0.5f);
-    EXPECT_NEAR(label.GetColor().a, 0.6f, 1e-4f);
-    ExpectColor(label.GetColor().WithAlpha(1.0f), Gold);
+    EXPECT_NEAR(label.Tint().a, 0.6f, 1e-4f);
+    ExpectColor(label.GetColor(), Gold);
+    label.Vertices();
+    EXPECT_EQ(label.RebuildCount(), rebuilds);
 
     const Vec2 before = label.Rect().AnchoredPosition();
     PausedFrames(3, 0.1f);

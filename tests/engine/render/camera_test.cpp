@@ -116,3 +116,29 @@ TEST(SceneLights, MainLightIsTheMostIntenseDirectionalAndLightsKeepToTheirLayers
     EXPECT_FLOAT_EQ(chosen[0]->range, 10.0f);
     RenderSettings::Reset();
 }
+
+// The lights are kept in fixed storage, which holds only what some layer can draw with: a crowd of
+// point lights on one layer must not push out the first lights of another, nor of a layer they share.
+TEST(SceneLights, EachLayerDrawsWithItsFirstFourPointLightsHoweverManyOthersThereAre) {
+    HeadlessDriver driver([](Scene&) {});
+    Scene& scene = driver.GetScene();
+    const auto point = [&](float range, std::uint32_t mask) {
+        auto& light = scene.CreateObject("point").AddComponent<Light>();
+        light.SetType(LightType::Point);
+        light.SetRange(range);
+        light.SetCullingMask(mask);
+    };
+    for (int i = 0; i < 3 * SceneLighting::KeptPointLights; ++i) point(1.0f, Layers::Bit(0));
+    point(2.0f, Layers::Bit(0) | Layers::Bit(7));
+    for (int i = 0; i < 3; ++i) point(3.0f + static_cast<float>(i), Layers::Bit(7));
+    point(9.0f, Layers::Bit(7));  // the fifth on layer 7: never drawn with
+
+    const SceneLighting lighting = GatherLighting(scene);
+    const PointLightData* chosen[SceneLighting::MaxPointLights];
+    ASSERT_EQ(lighting.PointLightsFor(0, chosen), SceneLighting::MaxPointLights);
+    for (const PointLightData* light : chosen) EXPECT_FLOAT_EQ(light->range, 1.0f);
+    ASSERT_EQ(lighting.PointLightsFor(7, chosen), SceneLighting::MaxPointLights);
+    const float ranges[] = {2.0f, 3.0f, 4.0f, 5.0f};
+    for (int i = 0; i < SceneLighting::MaxPointLights; ++i) EXPECT_FLOAT_EQ(chosen[i]->range, ranges[i]);
+    EXPECT_EQ(lighting.PointLightsFor(1, chosen), 0);
+}

@@ -14,7 +14,7 @@ using L = std::vector<std::string>;
 
 L Lines(const TextLayout& layout) {
     L lines;
-    for (const auto& line : layout.lines) lines.push_back(EncodeUtf8(line));
+    for (size_t i = 0; i < layout.LineCount(); ++i) lines.push_back(EncodeUtf8(layout.Line(i)));
     return lines;
 }
 
@@ -187,7 +187,7 @@ TEST_F(TextLayoutTest, KoreanAndPunctuationGlyphsAreRasterisedIntoTheAtlas) {
 
 TEST_F(TextLayoutTest, EmptyTextHasNoLines) {
     const TextLayout layout = Layout("", 100.0f, 100.0f);
-    EXPECT_TRUE(layout.lines.empty());
+    EXPECT_EQ(layout.LineCount(), 0u);
     EXPECT_TRUE(layout.glyphs.empty());
     EXPECT_EQ(Lines(Layout("<size=30></size>", 100.0f, 100.0f)), L{});
 }

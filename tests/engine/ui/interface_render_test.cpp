@@ -118,7 +118,7 @@ TEST_F(InterfaceRender, PanelWithAKoreanLabelAButtonAndATextureImageDrawsOverThe
     EXPECT_GT(inside, 1000);
     EXPECT_EQ(outside, 0);
     const TextLayout& layout = label->Layout();
-    ASSERT_EQ(layout.lines.size(), 1u);
+    ASSERT_EQ(layout.LineCount(), 1u);
     for (const PlacedGlyph& g : layout.glyphs) {
         SCOPED_TRACE(static_cast<unsigned>(g.codepoint));
         const int left = static_cast<int>(std::round(box.x + g.x));

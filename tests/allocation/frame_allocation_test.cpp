@@ -1,0 +1,242 @@
+// Steady battle frames make no heap allocation, at normal load and at peak, once a warm-up has let every
+// pool, list and label reach the size it keeps: on the headless driver the game's whole side of a frame
+// (input, behaviours, the combat step, the HUD), and drawn, the scene renderer and the interface too.
+// This program counts with its own operator new, on this thread only, between the marks; a failure
+// prints where the first allocations were made.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "combat/battle_loads.h"
+#include "engine/platform/sdl/offscreen_graphics.h"
+#include "engine/render/gles/gl_api.h"
+#include "engine/text/nanum_font_fixture.h"
+#include "engine/ui/canvas_batch.h"
+#include "engine/ui/interface_renderer.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ui_scene_fixture.h"
+#include "heap_counter.h"
+
+namespace Korvane {
+namespace {
+
+constexpr int WindowSteps = 600;  // ten seconds of battle
+
+// What the window must have seen for its count to mean something: a battle going on at its load.
+struct Seen {
+    int kills = 0;
+    int shellsInFlight = 0;
+    int debris = 0;
+    int afloat = 0;
+    int mortars = 0;
+};
+
+Seen Look(BattleRun& run) {
+    NavalCombatProbe probe = run.Probe();
+    Seen seen;
+    seen.kills = run.combat->Kills();
+    for (const Shot& shot : probe.Shots()) seen.shellsInFlight += shot.life > 0.0f;
+    for (const Spark& spark : probe.Sparks()) seen.debris += spark.life > 0.0f;
+    for (const Enemy& enemy : probe.Enemies()) seen.afloat += enemy.alive;
+    seen.mortars = run.combat->BossHazardsActive();
+    return seen;
+}
+
+// Each step may end with more work of the same thread (drawing's wait for the GPU).
+template <class After = void (*)()>
+long AllocationsOver(
+    BattleLoad& load, int steps, After after = [] {}) {
+    HeapCounter::Start();
+    for (int i = 0; i < steps; ++i) {
+        load.Step();
+        after();
+    }
+    const long allocations = HeapCounter::Stop();
+    if (allocations > 0) HeapCounter::PrintStacks();
+    return allocations;
+}
+
+TEST(HeapCounter, SeesTheAllocationsMadeBetweenItsMarksOnly) {
+    std::string before(100, 'x');
+    HeapCounter::Start();
+    std::string inside(100, 'y');
+    const long counted = HeapCounter::Stop();
+    std::string after(100, 'z');
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(before.size() + inside.size() + after.size(), 300u);
+}
+
+// A program the driver has never seen (its colour is this process's own, so no shader cache knows it),
+// compiled, linked and drawn with between the marks: the driver's compiler allocates, and none of it is
+// ours.
+TEST(HeapCounter, LeavesTheGlDriversOwnAllocationsOut) {
+    engine::OffscreenGraphics graphics(64, 64, 1);
+    ASSERT_TRUE(graphics.Ready());
+    const std::string vertex =
+        "#version 300 es\n"
+        "void main() { gl_Position = vec4(float(gl_VertexID % 2), float(gl_VertexID / 2), 0.0, 1.0); }\n";
+    const std::string fragment =
+        "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { color = vec4(" +
+        std::to_string(getpid() % 1000) + ".0 / 1000.0, 0.5, 0.7, 1.0); }\n";
+    HeapCounter::Start();
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] :
+         {std::pair{GL_VERTEX_SHADER, vertex.c_str()}, std::pair{GL_FRAGMENT_SHADER, fragment.c_str()}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFinish();
+    const long ours = HeapCounter::Stop();
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    glDeleteProgram(program);
+    EXPECT_EQ(linked, GL_TRUE);
+    EXPECT_EQ(ours, 0);
+    EXPECT_GT(HeapCounter::DriverAllocations(), 0) << "the driver compiled the program, on this thread";
+}
+
+// A label given a new text lays it out again, into the storage it keeps, and the interface's batch is
+// built again into its own: once both have held the longest text, a new one takes nothing from the heap,
+// whatever it holds (tags, wrapped and cut lines, an outline).
+TEST(TextLabelRelayout, ANewTextNoLongerThanTheLongestSoFarTakesNothingFromTheHeap) {
+    engine::TextLabel* label = nullptr;
+    engine::testing::UiScene ui([&](engine::Scene& scene, engine::Transform& canvas) {
+        label = &engine::testing::MakeAnchoredRect(scene, "Label", canvas, {0.5f, 0.5f}, {0, 0}, {300, 60})
+                     .Object()
+                     .AddComponent<engine::TextLabel>();
+        label->SetFont(engine::testing::NanumGothic());
+        label->SetFontSize(25);
+        label->SetOverflow(engine::TextOverflow::Ellipsis);
+        label->SetOutlineColor({0.0f, 0.0f, 0.0f, 0.6f});
+    });
+    const char* const texts[] = {
+        "격파 12 / 40 · 경과 01:07 <color=#70F2FF>포격 폭주</color>  x3, 넘치는 줄은 잘린다",
+        "돌진\n<size=19>7초</size>",
+        "+125",
+        "선체 내구도  96 / 120",
+    };
+    engine::CanvasBatch batch;
+    for (const char* text : texts) {
+        label->SetText(text);
+        batch.Build(ui.driver.GetScene());
+        if (text == texts[0]) {
+            EXPECT_TRUE(label->Layout().truncated);
+        }
+    }
+    const int rebuilds = label->RebuildCount();
+    HeapCounter::Start();
+    for (const char* text : texts) {
+        label->SetText(text);
+        batch.Build(ui.driver.GetScene());
+    }
+    const long allocations = HeapCounter::Stop();
+    if (allocations > 0) HeapCounter::PrintStacks();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(label->RebuildCount(), rebuilds + 4);
+    EXPECT_GT(batch.Indices().size(), 0u);
+}
+
+TEST(SteadyBattleFrames, AtNormalLoadAllocateNothing) {
+    LoadedBattle run;
+    const auto load = Reach(Load::Normal, run);
+    const Seen start = Look(run);
+    EXPECT_EQ(AllocationsOver(*load, WindowSteps), 0);
+    const Seen end = Look(run);
+    EXPECT_FALSE(run.combat->Ended());
+    EXPECT_GT(end.kills, start.kills) << "ships sink, and their loot labels fly, during the window";
+    EXPECT_GT(end.afloat, 0);
+}
+
+TEST(SteadyBattleFrames, AtPeakAllocateNothing) {
+    LoadedBattle run;
+    const auto load = Reach(Load::Peak, run);
+    EXPECT_EQ(AllocationsOver(*load, WindowSteps), 0);
+    const Seen end = Look(run);
+    EXPECT_FALSE(run.combat->Ended());
+    EXPECT_EQ(run.combat->BossPhase(), 3);
+    EXPECT_GT(end.shellsInFlight, NavalCombat::ShotPoolSize * 3 / 4);
+    EXPECT_EQ(end.debris, NavalCombat::SparkPoolSize);
+    EXPECT_EQ(end.afloat, NavalCombat::EnemyPoolSize);
+    EXPECT_GT(end.mortars, 0);
+}
+
+// The loads drawn at 1600 × 900 on Mesa's software renderer through the offscreen driver, the scene
+// renderer and then the interface's renderer attached to the runtime as the game attaches them. Only our
+// own allocations are counted: Mesa takes its memory with C's malloc, which a counting operator new does
+// not see, except for its shader compiler, which runs on this thread while a program or a variant of
+// one is first drawn; the warm-up draws long enough for every one of them to have been made.
+class DrawnBattle : public ::testing::Test {
+protected:
+    static constexpr int WarmUpFrames = 240;
+    static constexpr int DrawnWindowSteps = 240;
+    static constexpr int ShellGrades = 5;
+
+    // Drawn a while at the load, and until each pooled loot label has flown: a label's first text lays
+    // out into storage it has never had, which is the label growing to its size, not a frame allocating.
+    void Draw(Load which) {
+        ASSERT_TRUE(graphics.Ready());
+        load = Reach(which, run);
+        graphics.Attach(run.driver.GetRuntime());
+        run.driver.GetRuntime().AddSystem(overlay);
+        const auto& loot = CombatHudProbe(*run.combat->Hud()).Loot();
+        std::array<bool, CombatHud::LootPoolSize> flown{};
+        const bool kills = which == Load::Normal;
+        FlyEveryShell();
+        for (int i = 0; i < WarmUpFrames || (kills && !std::ranges::all_of(flown, std::identity{})); ++i) {
+            ASSERT_LT(i, 20 * WarmUpFrames) << "the loot labels have not all flown";
+            load->Step();
+            glFinish();  // each frame is finished before the next, as the desktop loop waits for its frames
+            for (size_t k = 0; k < loot.size(); ++k) flown[k] = flown[k] || loot[k].life > 0.0f;
+        }
+    }
+    // Shells in flight restyled to every grade, hostile and not, so that each shell's mesh has been
+    // drawn (and its GPU copy made, as when a ship of that grade first fires) before the window.
+    void FlyEveryShell() {
+        NavalCombatProbe probe = run.Probe();
+        int grade = 0;
+        for (Shot& shot : probe.Shots())
+            if (shot.life > 0.0f && grade < 2 * ShellGrades) {
+                probe.StyleShot(shot, grade % ShellGrades + 1, grade >= ShellGrades);
+                ++grade;
+            }
+    }
+    void TearDown() override {
+        if (load) run.driver.GetRuntime().RemoveSystem(overlay);
+    }
+    long AllocationsOverWindow() {
+        return AllocationsOver(*load, DrawnWindowSteps, [] { glFinish(); });
+    }
+
+    engine::OffscreenGraphics graphics{1600, 900, 1};
+    engine::InterfaceRenderer overlay;
+    LoadedBattle run;
+    std::unique_ptr<BattleLoad> load;
+};
+
+TEST_F(DrawnBattle, AtNormalLoadAllocatesNothing) {
+    Draw(Load::Normal);
+    const Seen start = Look(run);
+    EXPECT_EQ(AllocationsOverWindow(), 0);
+    EXPECT_GT(Look(run).kills, start.kills) << "loot labels fly and fade while they are drawn";
+    EXPECT_GT(overlay.LastBatch().Indices().size(), 0u);
+    EXPECT_GT(graphics.Renderer().LastFrame().drawCalls, 0);
+}
+
+TEST_F(DrawnBattle, AtPeakAllocatesNothing) {
+    Draw(Load::Peak);
+    EXPECT_EQ(AllocationsOverWindow(), 0);
+    EXPECT_EQ(Look(run).afloat, NavalCombat::EnemyPoolSize);
+    EXPECT_GT(run.combat->BossHazardsActive(), 0);
+}
+
+}  // namespace
+}  // namespace Korvane

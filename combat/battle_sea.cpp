@@ -26,8 +26,10 @@ constexpr float FinestSpacing = 0.25f;
 // does not move every vertex.
 constexpr float ShrinkBelow = 0.6f;
 // The grid turns with the view's bearing in steps of this many degrees, so a view that turns slowly
-// moves its vertices only now and then.
+// moves its vertices only now and then; and only once the view is this far from the grid's own
+// bearing, so a view that wavers about the middle between two steps does not flip it to and fro.
 constexpr float TurnStep = 15.0f;
+constexpr float TurnBeyond = 10.0f;
 
 // A glint's two arms, as the water's shader lays them out: across the screen, then up it, each with its
 // length in shares of the glint's reach; and the half-width of an arm at its waist, in the same shares.
@@ -110,8 +112,11 @@ void SeaSurface::LateUpdate() {
     // a grid turned the same way covers it with far fewer cells outside the view than one that stays
     // square to the world. A view straight down keeps the bearing it had.
     const engine::Vec3 forward = camera->GetTransform().Forward();
-    if (std::abs(forward.x) + std::abs(forward.z) > 1e-3f)
-        bearing = Snapped(engine::BearingOf(forward) * engine::RadToDeg, TurnStep);
+    if (std::abs(forward.x) + std::abs(forward.z) > 1e-3f) {
+        const float view = engine::BearingOf(forward) * engine::RadToDeg;
+        const float off = std::remainder(view - bearing, 360.0f);
+        if (std::abs(off) > TurnBeyond) bearing = Snapped(view, TurnStep);
+    }
     const engine::Quat turn = engine::Euler(0.0f, bearing, 0.0f);
     const engine::Vec3 across = turn * engine::WorldRight;
     const engine::Vec3 along = turn * engine::WorldForward;

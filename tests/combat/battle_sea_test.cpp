@@ -82,40 +82,48 @@ TEST_F(SeaGrid, ReachesEveryCornerOfTheViewAndLiesAlongIt) {
                 EXPECT_LT(std::max(std::abs(at.x), std::abs(at.y)), 0.5f * SeaSurface::Cells)
                     << "corner (" << corner.x << ", " << corner.y << ") at (" << at.x << ", " << at.y << ")";
             }
-            // Turned about y alone, within half a turning step of the view's bearing.
+            // Turned about y alone, within ten degrees of the view's bearing.
             const engine::Transform& grid = sea->GetTransform();
             EXPECT_NEAR(grid.Up().y, 1.0f, 1e-5f);
             const Vec3 ahead = glm::normalize(Vec3(-view.offset.x, 0.0f, -view.offset.z));
-            EXPECT_GT(glm::dot(grid.Forward(), ahead), std::cos(7.6f * engine::DegToRad));
+            EXPECT_GT(glm::dot(grid.Forward(), ahead), std::cos(10.1f * engine::DegToRad));
         }
     }
 }
 
 TEST_F(SeaGrid, KeepsItsVerticesWhereTheyWereWhileTheViewBarelyMovesOrTurns) {
+    // The battle's view looks along a bearing of −33°, the grid along −30°.
     const View battle{"battle follow", Vec3(0.0f), {17.0f, 25.0f, -26.0f}, 11.8f};
     Build(battle);
     const engine::Transform& grid = sea->GetTransform();
     const Vec3 position = grid.Position();
     const engine::Quat rotation = grid.Rotation();
     const float spacing = sea->Spacing();
-    // Less than a cell along and a degree round: nothing moves.
-    View nudged = battle;
-    nudged.target = {0.3f * spacing, 0.0f, -0.2f * spacing};
-    nudged.offset = engine::Euler(0.0f, 1.0f, 0.0f) * battle.offset;
-    Aim(nudged);
-    driver->Step();
-    EXPECT_EQ(grid.Position(), position);
-    EXPECT_EQ(grid.Rotation(), rotation);
-    EXPECT_EQ(sea->Spacing(), spacing);
+    const auto turned = [&](Vec3 target, float degrees) {
+        View view = battle;
+        view.target = target;
+        view.offset = engine::Euler(0.0f, degrees, 0.0f) * battle.offset;
+        Aim(view);
+        driver->Step();
+    };
+    // Less than a cell along, and round past the middle between two of the grid's steps and back:
+    // nothing moves.
+    for (const float degrees : {-4.5f, -4.2f, -4.6f, 1.0f}) {
+        turned({0.3f * spacing, 0.0f, -0.2f * spacing}, degrees);
+        EXPECT_EQ(grid.Position(), position) << degrees;
+        EXPECT_EQ(grid.Rotation(), rotation) << degrees;
+        EXPECT_EQ(sea->Spacing(), spacing) << degrees;
+    }
     // Sailing on, the grid follows in steps of two cells along its own axes, so every vertex lands on a
     // point of the sea another stood on before.
-    nudged.target = {23.0f, 0.0f, 41.0f};
-    Aim(nudged);
-    driver->Step();
+    turned({23.0f, 0.0f, 41.0f}, 1.0f);
     const Vec3 moved = glm::inverse(rotation) * (grid.Position() - position) / (2.0f * spacing);
     EXPECT_NEAR(moved.x, std::nearbyint(moved.x), 1e-3f);
     EXPECT_NEAR(moved.z, std::nearbyint(moved.z), 1e-3f);
     EXPECT_NE(grid.Position(), position);
+    // Turned well away, it turns too.
+    turned({23.0f, 0.0f, 41.0f}, -9.0f);
+    EXPECT_NEAR(engine::BearingOf(grid.Forward()) * engine::RadToDeg, -45.0f, 1e-3f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/offscreen_graphics.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gles/frame_fence.h"
 #include "engine/render/gles/gl_api.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -148,10 +149,13 @@ void SeaFrame(benchmark::State& state) {
         1);
 }
 BENCHMARK(SeaFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-// Argument: 0 for the normal load, 1 for the peak (tests/combat/battle_loads.h); both go on playing while
-// they are drawn. One sample, as the game draws on a software rasteriser. Besides the draws it reports
-// the heap allocations a frame makes on the game's thread (the GL driver's own are not counted) and the
-// process's memory once drawn.
+// Arguments: 0 for the normal load, 1 for the peak (tests/combat/battle_loads.h), both going on playing
+// while they are drawn; then how frames are handed over: 0 finishes each frame before the next (one
+// frame's whole cost, game thread then rasteriser), 1 keeps one frame in flight as the window does, so
+// the game thread prepares a frame while the rasteriser's threads draw the one before (the interval
+// between frames the game shows). One sample, as the game draws on a software rasteriser. Besides the
+// draws it reports the heap allocations a frame makes on the game's thread (the GL driver's own are not
+// counted) and the process's memory once drawn.
 void DrawBattle(benchmark::State& state, bool withSea) {
     if (!Korvane::HavePack(state)) return;
     OffscreenGraphics graphics(1600, 900, 1);
@@ -162,23 +166,30 @@ void DrawBattle(benchmark::State& state, bool withSea) {
     Korvane::LoadedBattle run;
     const auto load = Korvane::Reach(static_cast<Korvane::Load>(state.range(0)), run);
     if (!withSea) run.driver.GetScene().Find("South Coast Ocean")->SetActive(false);
+    const bool oneInFlight = state.range(1) != 0;
     InterfaceRenderer overlay;
     graphics.Attach(run.driver.GetRuntime());
     run.driver.GetRuntime().AddSystem(overlay);
-    // The first frames make the GPU's copies and compile the programs the battle needs. Each is
-    // finished before the next, as the desktop loop waits for its frames: left queued, the software
-    // rasteriser holds every waiting frame's buffers.
+    // The first frames make the GPU's copies and compile the programs the battle needs.
     for (int i = 0; i < 30; ++i) {
         load->Step();
         glFinish();
     }
+    gles::FrameFence fence;
     Korvane::HeapCounter::Start();
     for (auto _ : state) {
         load->Step();
-        glFinish();
+        if (oneInFlight) {
+            glFlush();
+            fence.FrameHandedOver();
+        } else {
+            glFinish();
+        }
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Korvane::HeapCounter::Stop()),
                                                             benchmark::Counter::kAvgIterations);
+    glFinish();
+    fence.Release();
     run.driver.GetRuntime().RemoveSystem(overlay);
     Report(state, graphics.Renderer().LastFrame());
     Korvane::ReportMemory(state);
@@ -186,13 +197,13 @@ void DrawBattle(benchmark::State& state, bool withSea) {
 void BattleFrame(benchmark::State& state) {
     DrawBattle(state, true);
 }
-BENCHMARK(BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BattleFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 // The same frames with the sea hidden (the frame's clear shows instead): beside BattleFrame, what the sea
 // costs.
 void BattleFrameWithoutSea(benchmark::State& state) {
     DrawBattle(state, false);
 }
-BENCHMARK(BattleFrameWithoutSea)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BattleFrameWithoutSea)->ArgsProduct({{0, 1}, {0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 // The renderer's own bookkeeping for that frame, without a GPU: what each camera draws, sorted and batched.

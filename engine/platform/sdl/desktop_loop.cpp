@@ -11,6 +11,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/finger_ids.h"
 #include "engine/input/input.h"
+#include "engine/render/gles/frame_fence.h"
 #include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_context.h"
 #include "engine/render/scene_renderer.h"
@@ -77,7 +78,7 @@ public:
 
     ~Window() {
         if (context) {
-            if (inFlight) glDeleteSync(inFlight);
+            fence.Release();
             gles::ContextDestroyed();
             SDL_GL_DeleteContext(context);
         }
@@ -100,24 +101,15 @@ public:
         return {x * sx, static_cast<float>(Screen::Height()) - y * sy};
     }
 
-    // The frame is handed over, then the loop waits for the one before it to be drawn. A software
-    // rasteriser works behind the game thread and keeps every waiting frame's buffers; unchecked, a
-    // battle that outruns it piles up hundreds of megabytes of queued frames. One frame in flight bounds
-    // that, and the game still prepares the next frame while the last one is drawn.
+    // The frame is handed over, then the loop waits for the one before it to be drawn.
     void Present() {
         SDL_GL_SwapWindow(window);
-        if (inFlight) {
-            glClientWaitSync(inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, FrameWaitNanoseconds);
-            glDeleteSync(inFlight);
-        }
-        inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        fence.FrameHandedOver();
     }
 
 private:
-    static constexpr GLuint64 FrameWaitNanoseconds = 1'000'000'000;  // a stuck driver does not stop the game
-
     SDL_Window* window = nullptr;
-    GLsync inFlight = nullptr;
+    gles::FrameFence fence;
     SDL_GLContext context = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;

@@ -121,14 +121,24 @@ void CombatHud::BuildPauseButton() {
     pauseIcon = &Icon("Pause Icon", pause.GetTransform(), {0, 0}, {27, 27}, NavalIcon::Pause, Pale);
 }
 
-// The loot labels are made once here and only switched on and off during the battle.
+// These texts first show in the middle of a fight (the first toast, hit, combo or kill), so each has
+// room made here for the longest text it shows (a toast's tags and all, a combo's colour tag, a hit's
+// and a reward's digits): showing one then lays it out into storage it has. The loot labels are made
+// once here and only switched on and off during the battle.
 void CombatHud::BuildFeedbackTexts() {
+    constexpr size_t ToastCharacters = 96;
+    constexpr size_t ComboCharacters = 48;
+    constexpr size_t AmountCharacters = 16;
     engine::Transform& area = safe->GetTransform();
     toast = &OverScene(Label("", area, {0, -161}, {1100, 45}, 25, {1.0f, 0.88f, 0.6f, 1.0f}, TopCentre));
+    toast->ReserveCharacters(ToastCharacters);
     comboLabel = &OverScene(Label("", area, {190, -195}, {360, 60}, 32, Gold, TopLeft));
+    comboLabel->ReserveCharacters(ComboCharacters);
     damageLabel = &OverScene(Label("", area, {0, -115}, {210, 42}, 25, {1.0f, 0.38f, 0.26f, 1.0f}));
+    damageLabel->ReserveCharacters(AmountCharacters);
     for (LootLabel& entry : loot) {
         engine::TextLabel& label = OverScene(Label("", area, {0, 0}, {120, 38}, 23, Gold));
+        label.ReserveCharacters(AmountCharacters);
         label.Object().SetActive(false);
         entry = LootLabel{&label, engine::Vec3(0.0f), 0.0f};
     }

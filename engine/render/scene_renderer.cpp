@@ -361,6 +361,10 @@ void SceneRenderer::State::FillBuffers(const Camera& camera) {
     ribbon.Clear();
     merged.Clear();
     spans.clear();
+    // Room for every renderer there is, as the draw list keeps: a view showing more of them than any
+    // before does not grow the lists in the middle of a battle.
+    instances.reserve(Renderer::All().size());
+    spans.reserve(Renderer::All().size());
     const Transform& eye = camera.GetTransform();
     const RibbonView view{eye.Position(), eye.Forward(), camera.Orthographic()};
     for (const engine::DrawBatch& batch : list.batches) {

@@ -96,6 +96,15 @@ bool RichTextParser::ApplyTag(std::u32string_view body, Color baseColor) {
     return false;
 }
 
+void RichTextParser::Reserve(size_t characters) {
+    // Tags nest only a few deep in any text shown.
+    constexpr size_t NestedTags = 4;
+    codepoints.reserve(characters);
+    styled.reserve(characters);
+    points.reserve(NestedTags);
+    colors.reserve(NestedTags);
+}
+
 const std::vector<StyledChar>& RichTextParser::Parse(std::string_view utf8, float basePoints, Color baseColor,
                                                      bool richText) {
     DecodeUtf8(utf8, codepoints);

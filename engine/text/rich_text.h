@@ -19,13 +19,15 @@ struct StyledChar {
 // With richText off every character is literal. A tag colour keeps its own red, green and blue, and
 // its alpha is multiplied by the base colour's alpha so that fading a label fades its coloured runs.
 //
-// The parser keeps its storage from text to text (a label keeps one): once it has grown to a text's
+// The parser keeps its storage from text to text (the labels share one): once it has grown to a text's
 // size, parsing a text like it allocates nothing.
 class RichTextParser {
 public:
     // Valid until the next Parse.
     const std::vector<StyledChar>& Parse(std::string_view utf8, float basePoints, Color baseColor,
                                          bool richText = true);
+    // Room for a text of this many characters, tags included, without growing.
+    void Reserve(size_t characters);
 
 private:
     bool ApplyTag(std::u32string_view body, Color baseColor);

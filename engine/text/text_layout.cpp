@@ -302,12 +302,23 @@ void TextLayout::Clear() {
     height = 0.0f;
 }
 
+void TextLayout::Reserve(size_t characters) {
+    glyphs.reserve(characters);
+    shown.reserve(characters);
+    lineEnds.reserve(characters);
+}
+
 TextLayouter::TextLayouter() = default;
 TextLayouter::~TextLayouter() = default;
 
 void TextLayouter::Layout(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings,
                           TextLayout& out) {
     Pass(*this, font, settings).Run(text, out);
+}
+
+void TextLayouter::Reserve(size_t characters) {
+    items.reserve(characters);
+    lines.reserve(characters + 1);
 }
 
 TextLayout LayoutText(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings) {

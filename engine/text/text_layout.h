@@ -91,10 +91,12 @@ struct TextLayout {
     }
     // Empty again, keeping the storage.
     void Clear();
+    // Room for this many characters without growing.
+    void Reserve(size_t characters);
 };
 
-// Lays texts out one after another in storage it keeps, its own and the layout's (a label keeps one of
-// each): once they have grown to a text's size, laying out a text like it allocates nothing.
+// Lays texts out one after another in working storage it keeps, into a layout that keeps its own: once
+// both have grown to a text's size, laying out a text like it allocates nothing.
 class TextLayouter {
 public:
     TextLayouter();
@@ -105,6 +107,8 @@ public:
     // Replaces what out held.
     void Layout(Font& font, const std::vector<StyledChar>& text, const TextLayoutSettings& settings,
                 TextLayout& out);
+    // Room for a text of this many characters without growing.
+    void Reserve(size_t characters);
 
 private:
     struct Item;

@@ -10,7 +10,6 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 void DecodeUtf8(std::string_view text, std::u32string& out) {
     out.clear();
-    out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);

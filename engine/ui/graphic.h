@@ -57,6 +57,8 @@ protected:
     virtual bool MeshOutdated(const LayoutRect::Resolved& /*layout*/) const { return false; }
     // The layout the current (or last) rebuild is made for.
     const LayoutRect::Resolved& BuiltLayout() const { return built; }
+    // Room in the mesh for this many quads, kept through its rebuilds.
+    void ReserveQuads(size_t quads) { mesh.ReserveQuads(quads); }
 
 private:
     Color color = Color::White();

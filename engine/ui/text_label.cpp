@@ -3,6 +3,30 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// The working storage of every label's layout: labels lay out one at a time and each keeps only what
+// came of it, so this grows once, to the longest text any label shows.
+struct LayoutScratch {
+    RichTextParser parser;
+    TextLayouter layouter;
+
+    void Reserve(size_t characters) {
+        parser.Reserve(characters);
+        layouter.Reserve(characters);
+    }
+};
+
+LayoutScratch& Scratch() {
+    static LayoutScratch scratch;
+    return scratch;
+}
+
+// What a label keeps grows with room for a few more characters than its text: a read-out whose number
+// gains a digit (or a few) lays out into the storage it has.
+constexpr size_t Headroom = 8;
+
+}  // namespace
 
 TextLabel::TextLabel() {
     SetRaycastTarget(false);
@@ -42,6 +66,18 @@ void TextLabel::SetOutlineColor(Color value) {
     Assign(outlineColor, value);
 }
 
+void TextLabel::ReserveCharacters(size_t characters) {
+    constexpr size_t LongestUtf8 = 4;
+    text.reserve(LongestUtf8 * characters);
+    Scratch().Reserve(characters);
+    layout.Reserve(characters);
+    ReserveQuads(QuadsPerCharacter() * characters);
+}
+
+size_t TextLabel::QuadsPerCharacter() const {
+    return outlineColor.a > 0.0f ? 2 : 1;
+}
+
 const TextLayout& TextLabel::Layout() {
     Vertices();
     return layout;
@@ -71,12 +107,16 @@ void TextLabel::OnPopulateMesh(VertexList& mesh) {
     settings.alignment = alignment;
     settings.wordWrap = wordWrap;
     settings.overflow = overflow;
-    settings.outline = outlineColor.a > 0.0f;
-    const std::vector<StyledChar>& styled = parser.Parse(text, fontSize, GetColor(), richText);
+    settings.outline = QuadsPerCharacter() > 1;
+    LayoutScratch& scratch = Scratch();
+    const std::vector<StyledChar>& styled = scratch.parser.Parse(text, fontSize, GetColor(), richText);
+    // Grown only for a text that does not fit, and then with room for a few more characters.
+    if (layout.glyphs.capacity() < styled.size() || mesh.QuadCapacity() < QuadsPerCharacter() * styled.size())
+        ReserveCharacters(styled.size() + Headroom);
     const unsigned generation = atlas.Generation();
-    layouter.Layout(*font, styled, settings, layout);
+    scratch.layouter.Layout(*font, styled, settings, layout);
     // The atlas filled up and started over during the layout: the first glyphs are gone, lay out again.
-    if (atlas.Generation() != generation) layouter.Layout(*font, styled, settings, layout);
+    if (atlas.Generation() != generation) scratch.layouter.Layout(*font, styled, settings, layout);
     builtGeneration = atlas.Generation();
     builtAtlasHeight = atlas.Height();
 

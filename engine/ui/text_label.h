@@ -39,6 +39,12 @@ public:
     Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color value);
 
+    // Room for a text of this many characters (as many quads as the outline needs), made now: in the
+    // label's own text, layout and mesh and in the working storage every label lays out with. A label first
+    // shown in the middle of a battle (a toast, a loot label) then takes nothing from the heap; a label
+    // otherwise grows on its first text, with room for a few more characters. Set the outline first.
+    void ReserveCharacters(size_t characters);
+
     // The layout as last drawn (brought up to date first), in screen pixels.
     const TextLayout& Layout();
 
@@ -52,6 +58,7 @@ protected:
 private:
     template <class T>
     void Assign(T& field, T value);
+    size_t QuadsPerCharacter() const;
 
     std::shared_ptr<Font> font;
     std::string text;
@@ -61,9 +68,8 @@ private:
     TextOverflow overflow = TextOverflow::Overflow;
     bool richText = true;
     Color outlineColor = Color::Clear();
-    // Kept from rebuild to rebuild, so that a new text no longer than the ones before allocates nothing.
-    RichTextParser parser;
-    TextLayouter layouter;
+    // Kept from rebuild to rebuild, as the mesh is: a new text no longer than the ones before, or a few
+    // characters longer, allocates nothing.
     TextLayout layout;
     // What the mesh was made for, beyond the rectangle: a new pixel scale needs glyphs of another
     // size, a new atlas generation or height needs new texture coordinates.

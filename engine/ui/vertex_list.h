@@ -1,6 +1,7 @@
 #pragma once
 // The vertices and triangles a graphic fills when its mesh is rebuilt: positions in the layout
 // rectangle's local units, colours as 8-bit channels, texture coordinates.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     void Clear() {
         vertices.clear();
         indices.clear();
+    }
+    // How many quads fit without growing, and room for this many.
+    size_t QuadCapacity() const { return std::min(vertices.capacity() / 4, indices.capacity() / 6); }
+    void ReserveQuads(size_t quads) {
+        vertices.reserve(4 * quads);
+        indices.reserve(6 * quads);
     }
 
     int VertexCount() const { return static_cast<int>(vertices.size()); }

@@ -5,10 +5,8 @@
 // prints where the first allocations were made.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "combat/battle_loads.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
@@ -104,30 +102,50 @@ TEST(HeapCounter, LeavesTheGlDriversOwnAllocationsOut) {
     EXPECT_GT(HeapCounter::DriverAllocations(), 0) << "the driver compiled the program, on this thread";
 }
 
+// Outlined labels of 300 × 60 in a canvas of their own.
+class OutlinedLabels {
+public:
+    explicit OutlinedLabels(int count)
+        : ui([&](engine::Scene& scene, engine::Transform& canvas) {
+              for (int i = 0; i < count; ++i) {
+                  auto& label =
+                      engine::testing::MakeAnchoredRect(scene, ("Label " + std::to_string(i)).c_str(), canvas,
+                                                        {0.5f, 0.5f}, {0.0f, 100.0f - 100.0f * i}, {300, 60})
+                          .Object()
+                          .AddComponent<engine::TextLabel>();
+                  label.SetFont(engine::testing::NanumGothic());
+                  label.SetFontSize(25);
+                  label.SetOverflow(engine::TextOverflow::Ellipsis);
+                  label.SetOutlineColor({0.0f, 0.0f, 0.0f, 0.6f});
+                  labels.push_back(&label);
+              }
+          }) {}
+
+    void Build() { batch.Build(ui.driver.GetScene()); }
+
+    std::vector<engine::TextLabel*> labels;
+    engine::testing::UiScene ui;
+    engine::CanvasBatch batch;
+};
+
 // A label given a new text lays it out again, into the storage it keeps, and the interface's batch is
 // built again into its own: once both have held the longest text, a new one takes nothing from the heap,
-// whatever it holds (tags, wrapped and cut lines, an outline).
+// whatever it holds (tags, wrapped and cut lines, an outline); nor does a read-out whose number gains a
+// digit beyond the longest it has shown.
 TEST(TextLabelRelayout, ANewTextNoLongerThanTheLongestSoFarTakesNothingFromTheHeap) {
-    engine::TextLabel* label = nullptr;
-    engine::testing::UiScene ui([&](engine::Scene& scene, engine::Transform& canvas) {
-        label = &engine::testing::MakeAnchoredRect(scene, "Label", canvas, {0.5f, 0.5f}, {0, 0}, {300, 60})
-                     .Object()
-                     .AddComponent<engine::TextLabel>();
-        label->SetFont(engine::testing::NanumGothic());
-        label->SetFontSize(25);
-        label->SetOverflow(engine::TextOverflow::Ellipsis);
-        label->SetOutlineColor({0.0f, 0.0f, 0.0f, 0.6f});
-    });
+    OutlinedLabels ui(2);
+    engine::TextLabel* label = ui.labels[0];
+    engine::TextLabel* readout = ui.labels[1];
     const char* const texts[] = {
         "격파 12 / 40 · 경과 01:07 <color=#70F2FF>포격 폭주</color>  x3, 넘치는 줄은 잘린다",
         "돌진\n<size=19>7초</size>",
         "+125",
         "선체 내구도  96 / 120",
     };
-    engine::CanvasBatch batch;
+    readout->SetText("999 냥");
     for (const char* text : texts) {
         label->SetText(text);
-        batch.Build(ui.driver.GetScene());
+        ui.Build();
         if (text == texts[0]) {
             EXPECT_TRUE(label->Layout().truncated);
         }
@@ -136,13 +154,43 @@ TEST(TextLabelRelayout, ANewTextNoLongerThanTheLongestSoFarTakesNothingFromTheHe
     HeapCounter::Start();
     for (const char* text : texts) {
         label->SetText(text);
-        batch.Build(ui.driver.GetScene());
+        ui.Build();
     }
+    readout->SetText("1000 냥");
+    ui.Build();
     const long allocations = HeapCounter::Stop();
     if (allocations > 0) HeapCounter::PrintStacks();
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(label->RebuildCount(), rebuilds + 4);
-    EXPECT_GT(batch.Indices().size(), 0u);
+    EXPECT_EQ(readout->Layout().glyphs.size(), 5u);
+}
+
+// A label with room made ahead for a text, as the battle's toast and loot labels have, lays out its
+// first text, longer than any label has laid out before, with nothing from the heap: its layout, its
+// mesh with the outline's quads, and the working storage all labels share were made in advance. The
+// glyphs are the font's, made when a character is first shown: another label shows each one before.
+TEST(TextLabelRelayout, ALabelWithRoomMadeAheadLaysOutItsFirstTextWithNothingFromTheHeap) {
+    OutlinedLabels ui(2);
+    engine::TextLabel& label = *ui.labels[0];
+    // 132 characters, tags included, of 53 different ones.
+    const std::string text =
+        "적 함대 40척과 기함을 격파하라 · 시간 제한 없음 · <color=#70F2FF>포격 폭주</color> · 선택 임무 "
+        "성공! 선체 +12% · 용포 충전 -8초 · 7초 포격 폭주 · 임무 성공! 선체 +12% · 용포 충전 -8초";
+    ui.labels[1]->SetRichText(false);
+    ui.labels[1]->SetText(
+        "적 함대40척과기을격파하라·시간제한없음<>colr=#7F2/포폭주선택임무성공!체+%용충전-81초");
+    ui.Build();
+    ui.labels[1]->SetText("");
+    label.ReserveCharacters(132);
+    ui.Build();
+    HeapCounter::Start();
+    label.SetText(text);
+    const engine::TextLayout& layout = label.Layout();
+    const long allocations = HeapCounter::Stop();
+    if (allocations > 0) HeapCounter::PrintStacks();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_TRUE(layout.truncated) << "the text runs over the box, so every part of the layout works";
+    EXPECT_GT(label.Vertices().Indices().size(), 0u);
 }
 
 TEST(SteadyBattleFrames, AtNormalLoadAllocateNothing) {
@@ -176,26 +224,19 @@ TEST(SteadyBattleFrames, AtPeakAllocateNothing) {
 // one is first drawn; the warm-up draws long enough for every one of them to have been made.
 class DrawnBattle : public ::testing::Test {
 protected:
-    static constexpr int WarmUpFrames = 240;
-    static constexpr int DrawnWindowSteps = 240;
+    static constexpr int WarmUpFrames = 30;
+    static constexpr int DrawnWindowSteps = 300;
     static constexpr int ShellGrades = 5;
 
-    // Drawn a while at the load, and until each pooled loot label has flown: a label's first text lays
-    // out into storage it has never had, which is the label growing to its size, not a frame allocating.
     void Draw(Load which) {
         ASSERT_TRUE(graphics.Ready());
         load = Reach(which, run);
         graphics.Attach(run.driver.GetRuntime());
         run.driver.GetRuntime().AddSystem(overlay);
-        const auto& loot = CombatHudProbe(*run.combat->Hud()).Loot();
-        std::array<bool, CombatHud::LootPoolSize> flown{};
-        const bool kills = which == Load::Normal;
         FlyEveryShell();
-        for (int i = 0; i < WarmUpFrames || (kills && !std::ranges::all_of(flown, std::identity{})); ++i) {
-            ASSERT_LT(i, 20 * WarmUpFrames) << "the loot labels have not all flown";
+        for (int i = 0; i < WarmUpFrames; ++i) {
             load->Step();
             glFinish();  // each frame is finished before the next, as the desktop loop waits for its frames
-            for (size_t k = 0; k < loot.size(); ++k) flown[k] = flown[k] || loot[k].life > 0.0f;
         }
     }
     // Shells in flight restyled to every grade, hostile and not, so that each shell's mesh has been

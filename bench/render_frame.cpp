@@ -4,6 +4,7 @@
 // normal load and at peak, and the same without its sea. Each prints draw calls and triangles.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "allocation/heap_counter.h"
@@ -154,8 +155,8 @@ BENCHMARK(SeaFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime(
 // frame's whole cost, game thread then rasteriser), 1 keeps one frame in flight as the window does, so
 // the game thread prepares a frame while the rasteriser's threads draw the one before (the interval
 // between frames the game shows). One sample, as the game draws on a software rasteriser. Besides the
-// draws it reports the heap allocations a frame makes on the game's thread (the GL driver's own are not
-// counted) and the process's memory once drawn.
+// draws of the last frame (and the most any frame made) it reports the heap allocations a frame makes on the
+// game's thread (the GL driver's own are not counted) and the process's memory once drawn.
 void DrawBattle(benchmark::State& state, bool withSea) {
     if (!Korvane::HavePack(state)) return;
     OffscreenGraphics graphics(1600, 900, 1);
@@ -176,6 +177,7 @@ void DrawBattle(benchmark::State& state, bool withSea) {
         glFinish();
     }
     gles::FrameFence fence;
+    int mostDraws = 0;
     Korvane::HeapCounter::Start();
     for (auto _ : state) {
         load->Step();
@@ -185,6 +187,7 @@ void DrawBattle(benchmark::State& state, bool withSea) {
         } else {
             glFinish();
         }
+        mostDraws = std::max(mostDraws, RenderStats::Frame().drawCalls);
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Korvane::HeapCounter::Stop()),
                                                             benchmark::Counter::kAvgIterations);
@@ -192,6 +195,7 @@ void DrawBattle(benchmark::State& state, bool withSea) {
     fence.Release();
     run.driver.GetRuntime().RemoveSystem(overlay);
     Report(state, graphics.Renderer().LastFrame());
+    state.counters["most_draws"] = mostDraws;  // the goal holds for every frame, not on average
     Korvane::ReportMemory(state);
 }
 void BattleFrame(benchmark::State& state) {

@@ -84,20 +84,42 @@ Joining JoiningOf(const DrawItem& item) {
     return Opaque(item.queue) ? Joining::Anywhere : Joining::Passing;
 }
 
-// The part of the screen (in normalised device coordinates) the box covers; all of it when the box
-// reaches behind the eye.
-ScreenArea AreaOf(const Bounds& box, const Mat4& viewProjection) {
+// The screen box (in normalised device coordinates) of the points added, through the matrix to clip
+// space; the whole screen once a point lies behind the eye.
+struct ScreenExtent {
+    Mat4 toClip;
     ScreenArea area{Vec2(1.0f), Vec2(-1.0f)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                        (corner & 4) ? 1.0f : -1.0f);
-        const Vec4 clip = viewProjection * Vec4(box.center + box.extents * sign, 1.0f);
-        if (clip.w <= 1e-6f) return {Vec2(-1.0f), Vec2(1.0f)};
+    bool behind = false;
+    void Add(const Vec4& point) {
+        const Vec4 clip = toClip * point;
+        if (clip.w <= 1e-6f) behind = true;
+        if (behind) return;
         const Vec2 p = Vec2(clip) / clip.w;
         area.low = glm::min(area.low, p);
         area.high = glm::max(area.high, p);
     }
-    return area;
+    ScreenArea Area() const { return behind ? ScreenArea{Vec2(-1.0f), Vec2(1.0f)} : area; }
+};
+
+// A mesh of no more points than a box has corners: a camera-facing quad's world box stands out of its
+// plane, and its corners would cover a good deal more of the screen than the quad does.
+constexpr size_t ExactAreaVertexLimit = 8;
+
+// The part of the screen the item covers: the mesh's own points when it has few, else its world box's
+// corners.
+ScreenArea AreaOf(const DrawItem& item, const Bounds& box, const Mat4& viewProjection) {
+    if (item.mesh && item.mesh->Vertices().size() <= ExactAreaVertexLimit) {
+        ScreenExtent extent{viewProjection * item.renderer->GetTransform().LocalToWorld()};
+        for (const Vec3& p : item.mesh->Vertices()) extent.Add(Vec4(p, 1.0f));
+        return extent.Area();
+    }
+    ScreenExtent extent{viewProjection};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                        (corner & 4) ? 1.0f : -1.0f);
+        extent.Add(Vec4(box.center + box.extents * sign, 1.0f));
+    }
+    return extent.Area();
 }
 
 void Gather(const Scene& scene, const Camera& camera, std::vector<DrawItem>& found) {
@@ -143,7 +165,7 @@ void Gather(const Scene& scene, const Camera& camera, std::vector<DrawItem>& fou
                              {}});
         }
         for (size_t i = firstOfRenderer; i < found.size(); ++i)
-            if (!Opaque(found[i].queue)) found[i].area = AreaOf(box, viewProjection);
+            if (!Opaque(found[i].queue)) found[i].area = AreaOf(found[i], box, viewProjection);
     }
     std::sort(found.begin(), found.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;

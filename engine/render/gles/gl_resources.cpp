@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/render/line_ribbon.h"
@@ -154,19 +156,38 @@ void AppendVertices(const Mesh& mesh, const Mat4& world, std::vector<GlVertex>& 
     }
 }
 
+std::vector<std::uint32_t> WeldVertices(std::vector<GlVertex>& vertices) {
+    static_assert(sizeof(GlVertex) == 12 * sizeof(float), "compared as bytes: no padding");
+    std::vector<std::uint32_t> remap(vertices.size());
+    std::vector<GlVertex> welded;
+    welded.reserve(vertices.size());
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    seen.reserve(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertices[i]), sizeof(GlVertex));
+        const auto [at, added] = seen.try_emplace(bytes, static_cast<std::uint32_t>(welded.size()));
+        if (added) welded.push_back(vertices[i]);
+        remap[i] = at->second;
+    }
+    vertices.swap(welded);
+    return remap;
+}
+
 const GlMesh* Upload(const Mesh& mesh) {
     if (auto* ready = Current<GlMesh>(mesh)) return ready;
     GlMesh& gpu = Fresh<GlMesh>(mesh);
     std::vector<GlVertex> vertices;
     vertices.reserve(mesh.Vertices().size());
     AppendVertices(mesh, Mat4(1.0f), vertices);
+    const std::vector<std::uint32_t> remap = WeldVertices(vertices);
     const bool wide = mesh.GetIndexFormat() == IndexFormat::UInt32;
     gpu.indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     std::vector<std::uint8_t> indexBytes;
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
         const auto& list = mesh.Triangles(s);
         gpu.subMeshes.push_back({static_cast<GLsizei>(list.size()), indexBytes.size()});
-        for (std::uint32_t index : list) {
+        for (const std::uint32_t original : list) {
+            const std::uint32_t index = remap[original];
             if (wide) {
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(&index);
                 indexBytes.insert(indexBytes.end(), bytes, bytes + 4);

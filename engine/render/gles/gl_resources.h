@@ -1,6 +1,7 @@
 #pragma once
 // GPU copies of meshes, textures and render textures, made on first use and remade when the asset changes.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct GlResource : GpuResource {
 };
 
 // One interleaved vertex buffer (position, normal, uv, colour; missing channels filled with the shader
-// contract's defaults) and one index buffer holding every sub-mesh in turn.
+// contract's defaults; vertices alike in every channel joined) and one index buffer holding every
+// sub-mesh in turn.
 struct GlMesh final : GlResource {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
@@ -102,6 +104,11 @@ void BindVertexLayout();
 // Appends the mesh's vertices placed by `world` (normals as the vertex stage turns them), with the
 // shader contract's defaults for missing channels.
 void AppendVertices(const Mesh& mesh, const Mat4& world, std::vector<GlVertex>& out);
+// Joins the vertices alike in every channel, to the bit, so that what is drawn stays exactly the same;
+// gives each old vertex's new index. A faceted model lists every corner of every triangle anew, and the
+// GPU shades a vertex once per index it is drawn through (a software rasteriser's vertex stage, a
+// phone's post-transform cache): joined, a face of n corners costs n vertices instead of 3 (n − 2).
+std::vector<std::uint32_t> WeldVertices(std::vector<GlVertex>& vertices);
 // Points the inputs 0, 2 and 3 at ribbon vertices in the buffer bound to GL_ARRAY_BUFFER; the normal
 // (input 1) is left to a constant.
 void BindRibbonLayout();

@@ -232,6 +232,40 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a1", "alpha", 0, 40}, {"b", "other", 0, 30}, {"a2", "alpha", 0, 20}, {"a3", "alpha", 6, 10}},
             "a1 | b | a2 a3"}));
 
+// Camera-facing quads under the battle's kind of view, an orthographic camera looking down at a
+// bearing: each quad's world box stands out of its plane and covers more of the screen than the quad.
+// The far and near flashes sit side by side with the smoke between them on the screen, so that only
+// the boxes overlap; where the quads themselves overlap, the smoke still keeps the flashes apart.
+TEST(DrawBatching, TransparentQuadsOverlapByTheirOwnCornersNotTheirBoxes) {
+    for (const float gap : {0.15f, -0.15f}) {
+        Stage s;
+        Transform& eye = s.camera.GetTransform();
+        eye.SetRotation(Euler(40, 33, 0));
+        s.camera.SetOrthographic(true);
+        s.camera.SetOrthographicSize(5);
+        auto quad = Mesh::Create("quad");
+        quad->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+        quad->SetTriangles({0, 2, 1, 0, 3, 2});
+        auto flare = Made(EngineShaders::UnlitAdditive, true);
+        auto smoke = Made(EngineShaders::UnlitTransparent, true);
+        const Vec3 right = eye.Right();
+        const Vec3 ahead = eye.Forward();
+        const std::tuple<const char*, std::shared_ptr<Material>, float, float> quads[] = {
+            {"far flash", flare, 0.0f, 30.0f},
+            {"smoke", smoke, 1.0f + gap, 20.0f},
+            {"near flash", flare, 0.0f, 10.0f}};
+        for (const auto& [name, material, across, distance] : quads) {
+            SceneObject& object = s.scene.CreateObject(name);
+            object.GetTransform().SetPosition(right * across + ahead * distance);
+            object.GetTransform().SetRotation(eye.Rotation());
+            object.AddComponent<MeshFilter>().SetSharedMesh(quad);
+            object.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+        }
+        EXPECT_EQ(s.Batches(), gap > 0.0f ? "far flash near flash | smoke" : "far flash | smoke | near flash")
+            << "gap " << gap;
+    }
+}
+
 TEST(DrawBatching, LinesOfOneMaterialDrawAsOneBatchAtTheFarthest) {
     Stage s;
     auto glow = Made(EngineShaders::UnlitTransparent);

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "combat/naval_combat.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/prepared_draws.h"
 
 namespace Korvane {
 
@@ -77,9 +79,17 @@ std::shared_ptr<engine::Mesh> NavalCombat::AmmoMesh(int grade) {
     return mesh;
 }
 
+// A grade's shell is first drawn when a ship of that grade first fires, in the middle of the fight:
+// named here, with each material it can fly with, it is ready to draw from the battle's first frame.
 void NavalCombat::BuildAmmoMeshes() {
-    for (int grade = 1; grade <= AmmoGrades; ++grade)
-        ammoMeshes[static_cast<size_t>(grade - 1)] = AmmoMesh(grade);
+    auto& prepared = Object().AddComponent<engine::PreparedDraws>();
+    for (int grade = 1; grade <= AmmoGrades; ++grade) {
+        const auto slot = static_cast<size_t>(grade - 1);
+        ammoMeshes[slot] = AmmoMesh(grade);
+        prepared.Add(ammoMeshes[slot], content->fire);
+        for (const auto* materials : {&content->playerAmmo, &content->enemyAmmo})
+            if (materials->size() == AmmoGrades) prepared.Add(ammoMeshes[slot], (*materials)[slot]);
+    }
 }
 
 void NavalCombat::StyleShot(Shot& shot, int grade, bool hostile) {

@@ -13,9 +13,11 @@
 #include "engine/render/gles/gl_api.h"
 #include "engine/render/gles/gl_program.h"
 #include "engine/render/gles/gl_resources.h"
+#include "engine/render/light.h"
 #include "engine/render/line_ribbon.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/prepared_draws.h"
 #include "engine/render/scene_lighting.h"
 
 namespace engine {
@@ -136,6 +138,12 @@ struct SceneRenderer::State {
     SceneLighting lighting;
     unsigned cameraStamp = 0;
     const Program* boundProgram = nullptr;
+    // What the looks were last prepared for: the context, how many renderers and lights there were,
+    // and the named looks' changes.
+    unsigned preparedGeneration = 0;
+    size_t preparedRenderers = 0;
+    size_t preparedLights = 0;
+    unsigned preparedChanges = 0;
 
     explicit State(int s) : samples(s) {}
 
@@ -204,6 +212,14 @@ struct SceneRenderer::State {
     bool DrawnToWindow() const { return !frame && drawnGeneration == ContextGeneration(); }
 
     void Draw(Scene& scene);
+    // Makes the GPU copy of every mesh a renderer shows, shown now or not, and of every look named
+    // ahead, and the programs each of their materials can be drawn with: alone or instanced, with as
+    // many point lights as there are, on or off, that can reach its layer. A battle's pooled ships,
+    // shells and effects are made at its start and first shown in the middle of it; their first frame
+    // then draws with what is there.
+    void PrepareDraws();
+    void PrepareLook(const Mesh* mesh, const Material& material, const MaterialPropertyBlock* block,
+                     int pointLights);
     void DrawCamera(Scene& scene, Camera& camera);
     void FillBuffers(const Camera& camera);
     void DrawItems(const Camera& camera, const engine::DrawBatch& batch, const BatchSpan& span);
@@ -221,9 +237,58 @@ struct SceneRenderer::State {
     void DrawWorldSpace(GLuint vertexArray, const BatchSpan& span);
 };
 
+void SceneRenderer::State::PrepareDraws() {
+    const auto& renderers = Renderer::All();
+    const auto& lights = Light::All();
+    if (preparedGeneration == generation && preparedRenderers == renderers.size() &&
+        preparedLights == lights.size() && preparedChanges == PreparedDraws::Changes())
+        return;
+    preparedGeneration = generation;
+    preparedRenderers = renderers.size();
+    preparedLights = lights.size();
+    preparedChanges = PreparedDraws::Changes();
+    std::array<int, SceneLighting::LayerCount> reaching{};
+    for (const Light* light : lights)
+        if (light->Type() == LightType::Point)
+            for (int layer = 0; layer < SceneLighting::LayerCount; ++layer)
+                if (light->CullingMask() & Layers::Bit(layer)) {
+                    int& count = reaching[static_cast<size_t>(layer)];
+                    count = std::min(count + 1, SceneLighting::MaxPointLights);
+                }
+    for (const Renderer* renderer : renderers) {
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const Mesh* mesh = meshRenderer ? meshRenderer->DrawnMesh() : nullptr;
+        const int layer = std::clamp(renderer->Object().Layer(), 0, SceneLighting::LayerCount - 1);
+        for (const std::shared_ptr<Material>& material : renderer->SharedMaterials())
+            if (material)
+                PrepareLook(mesh, *material, renderer->PropertyBlock(), reaching[static_cast<size_t>(layer)]);
+    }
+    // A named look may come to any layer.
+    const int anyLayer = *std::max_element(reaching.begin(), reaching.end());
+    for (const PreparedDraws* named : PreparedDraws::All())
+        for (const PreparedDraws::Look& look : named->Looks())
+            if (look.material)
+                PrepareLook(Alive(look.mesh) ? look.mesh.get() : nullptr, *look.material, nullptr, anyLayer);
+}
+
+void SceneRenderer::State::PrepareLook(const Mesh* mesh, const Material& material,
+                                       const MaterialPropertyBlock* block, int pointLights) {
+    const std::shared_ptr<Shader>& shader = material.GetShader();
+    if (!shader) return;
+    if (mesh) Upload(*mesh);
+    // Lines and merged meshes draw as one renderer alone does; only a mesh's material can instance.
+    const bool instances = mesh && material.EnableInstancing();
+    for (int lights = 0; lights <= pointLights; ++lights) {
+        programs.Get(*shader, material.Keywords(), {false, HasBaseMap(material, block), lights});
+        if (instances)
+            programs.Get(*shader, material.Keywords(), {true, HasBaseMap(material, nullptr), lights});
+    }
+}
+
 void SceneRenderer::State::Draw(Scene& scene) {
     Prepare();
     if (!PrepareFrame()) return;
+    PrepareDraws();
     drawnGeneration = ContextGeneration();
     lighting = GatherLighting(scene);
     cameras.clear();

@@ -42,12 +42,15 @@ struct ShaderDefinition {
 
 class Shader {
 public:
-    explicit Shader(ShaderDefinition def) : definition(std::move(def)) {}
+    explicit Shader(ShaderDefinition def);
 
     const std::string& Name() const { return definition.name; }
     const ShaderDefinition& Definition() const { return definition; }
     // Changes when the definition is replaced, so the backend recompiles.
     unsigned Version() const { return version; }
+    // Whether a stage lights with the engine's point lights: the programs of any other shader are the
+    // same whatever number of point lights reaches a draw, so one serves them all.
+    bool LitByPointLights() const { return litByPointLights; }
 
     // The shader of that name, or null with a warning naming it. The engine's shaders are always there.
     static std::shared_ptr<Shader> Find(std::string_view name);
@@ -55,8 +58,11 @@ public:
     static std::shared_ptr<Shader> Register(ShaderDefinition definition);
 
 private:
+    void Define(ShaderDefinition def);
+
     ShaderDefinition definition;
     unsigned version = 1;
+    bool litByPointLights = false;
 };
 
 // The names of the engine's shaders.

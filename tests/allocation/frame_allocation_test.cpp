@@ -11,6 +11,9 @@
 #include "combat/battle_loads.h"
 #include "engine/platform/sdl/offscreen_graphics.h"
 #include "engine/render/gles/gl_api.h"
+#include "engine/render/light.h"
+#include "engine/render/prepared_draws.h"
+#include "engine/render/render_fixture.h"
 #include "engine/text/nanum_font_fixture.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/interface_renderer.h"
@@ -193,6 +196,89 @@ TEST(TextLabelRelayout, ALabelWithRoomMadeAheadLaysOutItsFirstTextWithNothingFro
     EXPECT_GT(label.Vertices().Indices().size(), 0u);
 }
 
+// A scene's pooled looks and lights, made with it and first shown later, as a battle's are.
+struct LaterLooks {
+    std::vector<engine::SceneObject*> pooled;  // two, inactive, of one look that instances
+    engine::MeshRenderer* restyled = nullptr;  // shown from the start, to take a look named ahead
+    engine::PreparedDraws::Look named;
+    engine::Light* lamp = nullptr;  // off, over a lit surface
+};
+
+class FirstShown : public engine::testing::RenderTest {
+protected:
+    // Drawn a few frames before what it shows later comes into view.
+    bool Build(LaterLooks& looks) {
+        const engine::Image frame = Draw(
+            "first_shown",
+            [&](engine::Scene& scene) {
+                FrontCamera(scene);
+                Place(scene, "lit", Quad(),
+                      Colored(engine::EngineShaders::StandardLit, engine::Color::White()), {0, 0, 0}, 4.0f);
+                auto pooledLook = Colored(engine::EngineShaders::UnlitOpaque, {1.0f, 0.5f, 0.2f, 1.0f});
+                pooledLook->SetEnableInstancing(true);
+                const auto pooledMesh = Quad();
+                for (float x : {-3.0f, 3.0f}) {
+                    engine::SceneObject& object =
+                        Place(scene, "pooled", pooledMesh, pooledLook, {x, 3, -1}, 1.0f).Object();
+                    object.SetActive(false);
+                    looks.pooled.push_back(&object);
+                }
+                looks.restyled = &Place(scene, "restyled", Quad(),
+                                        Colored(engine::EngineShaders::UnlitOpaque, engine::Color::White()),
+                                        {0, -3, -1}, 1.0f);
+                looks.named = {Quad(),
+                               Colored(engine::EngineShaders::UnlitTransparent, {0.2f, 0.6f, 1.0f, 0.8f})};
+                scene.CreateObject("looks ahead")
+                    .AddComponent<engine::PreparedDraws>()
+                    .Add(looks.named.mesh, looks.named.material);
+                engine::SceneObject& key = scene.CreateObject("lamp");
+                key.GetTransform().SetPosition({0, 0, -2});
+                looks.lamp = &key.AddComponent<engine::Light>();
+                looks.lamp->SetType(engine::LightType::Point);
+                looks.lamp->SetRange(10.0f);
+                looks.lamp->SetEnabled(false);
+            },
+            3);
+        return !frame.Empty();
+    }
+};
+
+// What a scene shows only after its first frames takes nothing from the heap on the frame that first
+// shows it: the renderer made its GPU copy and its programs (alone and instanced, with and without the
+// point lights there are) before.
+TEST_F(FirstShown, ALookFirstShownTakesNothingFromTheHeap) {
+    const struct {
+        const char* what;
+        void (*show)(LaterLooks&);
+    } cases[] = {
+        {"a pooled object switched on", [](LaterLooks& l) { l.pooled[0]->SetActive(true); }},
+        {"two of a pooled look, drawn instanced",
+         [](LaterLooks& l) {
+             for (engine::SceneObject* object : l.pooled) object->SetActive(true);
+         }},
+        {"a look named ahead",
+         [](LaterLooks& l) {
+             l.restyled->GetComponent<engine::MeshFilter>()->SetSharedMesh(l.named.mesh);
+             l.restyled->SetSharedMaterial(l.named.material);
+         }},
+        {"a point light switched on", [](LaterLooks& l) { l.lamp->SetEnabled(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaterLooks looks;
+        ASSERT_TRUE(Build(looks));
+        const int drawn = graphics->Renderer().LastFrame().drawCalls;
+        HeapCounter::Start();
+        c.show(looks);
+        driver->Step();
+        glFinish();
+        const long allocations = HeapCounter::Stop();
+        if (allocations > 0) HeapCounter::PrintStacks();
+        EXPECT_EQ(allocations, 0);
+        EXPECT_GE(graphics->Renderer().LastFrame().drawCalls, drawn);
+    }
+}
+
 TEST(SteadyBattleFrames, AtNormalLoadAllocateNothing) {
     LoadedBattle run;
     const auto load = Reach(Load::Normal, run);
@@ -226,29 +312,16 @@ class DrawnBattle : public ::testing::Test {
 protected:
     static constexpr int WarmUpFrames = 30;
     static constexpr int DrawnWindowSteps = 300;
-    static constexpr int ShellGrades = 5;
 
     void Draw(Load which) {
         ASSERT_TRUE(graphics.Ready());
         load = Reach(which, run);
         graphics.Attach(run.driver.GetRuntime());
         run.driver.GetRuntime().AddSystem(overlay);
-        FlyEveryShell();
         for (int i = 0; i < WarmUpFrames; ++i) {
             load->Step();
             glFinish();  // each frame is finished before the next, as the desktop loop waits for its frames
         }
-    }
-    // Shells in flight restyled to every grade, hostile and not, so that each shell's mesh has been
-    // drawn (and its GPU copy made, as when a ship of that grade first fires) before the window.
-    void FlyEveryShell() {
-        NavalCombatProbe probe = run.Probe();
-        int grade = 0;
-        for (Shot& shot : probe.Shots())
-            if (shot.life > 0.0f && grade < 2 * ShellGrades) {
-                probe.StyleShot(shot, grade % ShellGrades + 1, grade >= ShellGrades);
-                ++grade;
-            }
     }
     void TearDown() override {
         if (load) run.driver.GetRuntime().RemoveSystem(overlay);

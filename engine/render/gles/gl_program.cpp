@@ -216,6 +216,7 @@ std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keyw
 
 Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std::less<>>& keywords,
                            DrawVariant variant) {
+    if (!shader.LitByPointLights()) variant.pointLights = 0;
     // Asked for every draw, so the key is written into one string kept for it: no allocation once found.
     std::string& key = lookup;
     key.assign(shader.Name());

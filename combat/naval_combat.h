@@ -12,13 +12,17 @@
 // - Constants and name tables are public static constexpr members in PascalCase.
 //
 // Everything runs on the main thread: engine callbacks, button commands and the host hooks.
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "combat/naval_damage_wave.h"
@@ -237,7 +241,7 @@ public:
     engine::Vec3 ObjectivePosition() const;
     float ObjectiveSeconds() const;
     float ObjectiveProgress() const;
-    std::string ObjectiveInstruction() const;
+    std::string_view ObjectiveInstruction() const;
 
     // --- Workshop ------------------------------------------------------------------------------------
     bool WorkshopOpen() const { return workshopOpen; }
@@ -429,6 +433,14 @@ private:
     // --- Operations and objectives -------------------------------------------------------------------
     // A toast through the HUD, when there is one.
     void Notify(std::string_view message);
+    // A toast made of pieces, formatted in a buffer on the stack: raising one in the middle of a fight
+    // takes nothing from the heap.
+    template <class... Args>
+    void NotifyFormatted(fmt::format_string<Args...> format, Args&&... args) {
+        fmt::memory_buffer text;
+        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+        Notify(std::string_view(text.data(), text.size()));
+    }
     void InitializeOperations();
     void TickOperations(float dt);
     // Ends a running objective at the end of the battle, with no toast and no miss counted.

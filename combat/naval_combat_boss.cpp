@@ -109,9 +109,9 @@ void NavalCombat::AnnounceBossPhase(Enemy& e, int phase) {
                                                               "대장선 광폭화 · 호위 함대 출현!"};
     if (phase == 1) {
         const std::string_view name = stageData ? stageData->BossShipName : std::string_view();
-        Notify(std::string(name) + " · 집중 포격");
+        NotifyFormatted("{} · 집중 포격", name);
     } else {
-        Notify(std::string(Later[static_cast<size_t>(phase - 2)]));
+        Notify(Later[static_cast<size_t>(phase - 2)]);
     }
     effects->Ring(e.root->Position(), PhaseRingTint, 2.0f, 7.0f, 0.7f);
     if (phase == 3) {

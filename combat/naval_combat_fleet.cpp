@@ -201,7 +201,7 @@ void NavalCombat::BeginBattle() {
     SpawnPack(3, 14.0f);
     SpawnPack(3, 16.0f);
     spawnClock = NavalBalance::SpawnInterval(stageNumber, 0.0f);
-    Notify("적 함대 " + std::to_string(EnemyQuota()) + "척과 기함을 격파하라 · 시간 제한 없음");
+    NotifyFormatted("적 함대 {}척과 기함을 격파하라 · 시간 제한 없음", EnemyQuota());
 }
 
 }  // namespace Korvane

@@ -62,7 +62,7 @@ float NavalCombat::ObjectiveProgress() const {
     }
 }
 
-std::string NavalCombat::ObjectiveInstruction() const {
+std::string_view NavalCombat::ObjectiveInstruction() const {
     switch (objectiveKind) {
         case NavalObjective::Signal:
             return "봉화 원 안에서 3초 머물기";
@@ -100,8 +100,7 @@ void NavalCombat::BeginObjective() {
     objectivePoint = FindObjectivePoint(9.0f, 13.0f);
     objectiveActive = true;
     markerClock = 0.0f;
-    Notify("선택 임무 · " + std::string(ObjectiveNames[static_cast<int>(kind)]) + " — " +
-           ObjectiveInstruction());
+    NotifyFormatted("선택 임무 · {} — {}", ObjectiveNames[static_cast<int>(kind)], ObjectiveInstruction());
 }
 
 void NavalCombat::AdvanceObjective(float dt) {

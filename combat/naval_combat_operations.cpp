@@ -99,7 +99,7 @@ void NavalCombat::TickOperations(float dt) {
     const int formation = Formation();
     if (formation != lastFormation) {
         lastFormation = formation;
-        Notify("적 공세 · " + FormationName() + std::string(FormationSuffixes[formation]));
+        NotifyFormatted("적 공세 · {}{}", FormationName(), FormationSuffixes[formation]);
     }
 
     // A threshold passed while a choice is pending is offered at the first step after it.
@@ -156,8 +156,7 @@ bool NavalCombat::ChooseTactic(int slot) {
     paused = choiceWasPaused;
     if (hud) hud->HideTactics();
 
-    Notify(std::string(TacticNames[TacticIndex(tactic)]) + " " + std::to_string(rank) +
-           "단계 · 이번 출항 전술");
+    NotifyFormatted("{} {}단계 · 이번 출항 전술", TacticNames[TacticIndex(tactic)], rank);
     effects->Ring(player->Position(), TacticColor(tactic), 1.0f, 6.0f, 0.6f);
     return true;
 }

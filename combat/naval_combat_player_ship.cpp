@@ -38,7 +38,7 @@ constexpr float SkillShellHeight = 1.2f;
 constexpr float FeedbackSlowSeconds = 0.075f;
 
 // The skill's name as the tier fires it.
-std::string SkillNotice(int tier) {
+std::string_view SkillNotice(int tier) {
     switch (tier) {
         case 3:
             return "화룡 폭염!";

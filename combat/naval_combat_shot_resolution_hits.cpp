@@ -69,7 +69,7 @@ void NavalCombat::Hit(Enemy& e, float damage) {
     if (e.isBoss) {
         ClearBossHazards();
         const std::string_view name = stageData ? stageData->BossShipName : std::string_view();
-        Notify(std::string(name) + " 격파! 군자금 +" + std::to_string(reward) + "냥");
+        NotifyFormatted("{} 격파! 군자금 +{}냥", name, reward);
     }
 }
 

@@ -190,7 +190,6 @@ private:
     std::array<engine::Handle<NavalGraphic>, 3> tacticIcons;
     engine::Handle<engine::LayoutRect> objectivePointer;
     KeptText<std::array<int, 6>> loadoutText;  // by the tactics' ranks
-    KeptText<NavalObjective> objectiveInstruction;
 
     // Workshop.
     engine::Handle<engine::SceneObject> workshop, newCampaignConfirm;

@@ -31,6 +31,10 @@ void CombatHud::BuildOperations() {
 
     engine::LayoutRect& objective = Plate("Optional Objective", area, BottomCentre, {0, 227}, {690, 93}, 28);
     objectiveText = &Label("", objective.GetTransform(), {0, 0}, {650, 81}, 22, Pale);
+    // First shown when the first objective begins, in the middle of the fight: room for its two lines,
+    // tags and all, is made here.
+    constexpr size_t ObjectiveCharacters = 128;
+    objectiveText->ReserveCharacters(ObjectiveCharacters);
     objectivePanel = &objective.Object();
     objective.Object().SetActive(false);
     engine::LayoutRect& pointer = Plate("Objective Direction", area, Centre, {0, 0}, {174, 56}, 23);
@@ -145,9 +149,7 @@ void CombatHud::RefreshOperations() {
         *objectiveText,
         "<color=#78F0D8>선택 · {}</color>  {}초  · {}m\n<size=19>{}  {}% · 성공: 수리·용포 충전·폭주</size>",
         NavalCombat::ObjectiveNames[kind], static_cast<int>(std::ceil(battle->ObjectiveSeconds())), distance,
-        objectiveInstruction.For(battle->ObjectiveKind(),
-                                 [battle] { return battle->ObjectiveInstruction(); }),
-        percent);
+        battle->ObjectiveInstruction(), percent);
 
     const std::optional<Vec2> local = SafeAreaPoint(target + engine::Vec3(0.0f, 3.0f, 0.0f));
     if (!local) return;

@@ -290,6 +290,41 @@ TEST(SteadyBattleFrames, AtNormalLoadAllocateNothing) {
     EXPECT_GT(end.afloat, 0);
 }
 
+// What happens for the first time in the middle of the fight takes nothing from the heap, on its frame
+// or the second after it: its toast, its effects, the HUD's panel for it.
+TEST(SteadyBattleFrames, AFirstInTheFightAllocatesNothing) {
+    const struct {
+        const char* what;
+        void (*begin)(BattleRun&);
+        const char* toast;
+    } cases[] = {
+        {"the dragon cannon fired",
+         [](BattleRun& run) {
+             run.Probe().SkillCooldown() = 0.0f;
+             run.combat->Skill();
+         },
+         "용포 일제사격!"},
+        {"an objective begun",
+         [](BattleRun& run) {
+             run.Probe().FleetKills() =
+                 static_cast<int>(std::ceil(0.3f * static_cast<float>(run.combat->EnemyQuota())));
+         },
+         "선택 임무 · "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadedBattle run;
+        const auto load = Reach(Load::Normal, run);
+        HeapCounter::Start();
+        c.begin(run);
+        for (int i = 0; i < 60; ++i) load->Step();
+        const long allocations = HeapCounter::Stop();
+        if (allocations > 0) HeapCounter::PrintStacks();
+        EXPECT_EQ(allocations, 0);
+        EXPECT_TRUE(run.Toast().starts_with(c.toast)) << run.Toast();
+    }
+}
+
 TEST(SteadyBattleFrames, AtPeakAllocateNothing) {
     LoadedBattle run;
     const auto load = Reach(Load::Peak, run);

@@ -56,7 +56,8 @@ TEST(ObjectivesCourse, KindsFollowThePlanAndStageInTurn) {
         EXPECT_TRUE(battle.Combat().ObjectiveActive());
         EXPECT_FLOAT_EQ(battle.Combat().ObjectiveSeconds(), 35.0f);
         const std::string name(NavalCombat::ObjectiveNames[static_cast<int>(c.first)]);
-        EXPECT_EQ(battle.run.Toast(), "선택 임무 · " + name + " — " + battle.Combat().ObjectiveInstruction());
+        EXPECT_EQ(battle.run.Toast(),
+                  "선택 임무 · " + name + " — " + std::string(battle.Combat().ObjectiveInstruction()));
         probe.SettleFinalObjective(false);
         probe.BeginObjective();
         EXPECT_EQ(battle.Combat().ObjectiveKind(), c.second);

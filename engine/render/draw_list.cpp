@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -66,11 +67,21 @@ Key KeyOf(const DrawItem& item) {
             static_cast<std::uintptr_t>(item.queue),         0};
 }
 
-// An opaque mesh drawn without a property block that is small enough to be moved into world space on
-// the CPU each frame.
+// An opaque mesh small enough to be moved into world space on the CPU each frame, drawn without a
+// property block or, with a material that instances, one that only tints: its colour goes with its
+// vertices as an instance's goes with the instance.
 bool Mergeable(const DrawItem& item) {
-    return item.mesh && Opaque(item.queue) && !item.renderer->HasPropertyBlock() &&
-           item.mesh->Vertices().size() <= MergedMeshVertexLimit;
+    return item.mesh && Opaque(item.queue) && item.mesh->Vertices().size() <= MergedMeshVertexLimit &&
+           (!item.renderer->HasPropertyBlock() ||
+            (item.material->EnableInstancing() && TintOnly(*item.renderer)));
+}
+
+// Materials that draw alike but for their instance colour, which a merged mesh carries per vertex as
+// an instanced draw does per instance; only materials that instance opt into carrying it.
+bool SameLook(const Material& a, const Material& b) {
+    return a.GetShader() == b.GetShader() && a.EnableInstancing() && b.EnableInstancing() &&
+           a.Keywords() == b.Keywords() &&
+           a.Properties().SameApartFrom(b.Properties(), InstanceColorProperty);
 }
 
 // Where an item can join others of its key: anywhere (opaque meshes, which depth sorts out, and lines,
@@ -177,20 +188,54 @@ void Gather(const Scene& scene, const Camera& camera, std::vector<DrawItem>& fou
 // its kind when the item can be drawn there instead of where it is, because nothing drawn since would
 // have covered it differently (it is additive like the item, as sums do not depend on order, or it
 // covers other pixels); else a new one. Lines, one layer per material, stand aside from this.
-std::uintptr_t TransparentGroup(std::vector<DrawList::Passed>& passed, const DrawItem& item,
-                                Joining joining) {
+std::uintptr_t TransparentGroup(DrawList& list, const DrawItem& item, Joining joining) {
+    auto& passed = list.passed;
+    auto& areas = list.passedAreas;
     const Key key = KeyOf(item);
     const bool additive = BlendOf(item) == BlendMode::Additive;
+    // A group covers what its members cover: its whole box is only a first, quick answer, since the
+    // members of a busy group lie scattered across the screen.
+    const auto covers = [&](const DrawList::Passed& group) {
+        if (!group.area.Overlaps(item.area)) return false;
+        for (int a = group.lastArea; a >= 0; a = areas[static_cast<size_t>(a)].previous)
+            if (areas[static_cast<size_t>(a)].area.Overlaps(item.area)) return true;
+        return false;
+    };
+    const auto cover = [&](DrawList::Passed& group) {
+        areas.push_back({item.area, group.lastArea});
+        group.lastArea = static_cast<int>(areas.size()) - 1;
+        group.area = group.area.Union(item.area);
+    };
     if (joining == Joining::Passing)
         for (auto it = passed.rbegin(); it != passed.rend(); ++it) {
             if (it->joinable && it->key == key) {
-                it->area = it->area.Union(item.area);
+                cover(*it);
                 return static_cast<std::uintptr_t>(passed.rend() - it);
             }
-            if (!(additive && it->additive) && it->area.Overlaps(item.area)) break;
+            if (!(additive && it->additive) && covers(*it)) break;
         }
-    passed.push_back({key, item.area, additive, joining == Joining::Passing});
+    passed.push_back({key, item.area, additive, joining == Joining::Passing, -1});
+    areas.push_back({item.area, -1});
+    passed.back().lastArea = static_cast<int>(areas.size()) - 1;
     return passed.size();
+}
+
+// Lines of materials alike in everything draw as lines of one: the first such material met in this
+// frame stands for the others.
+std::uintptr_t LineLookOf(const Material& material,
+                          std::vector<std::pair<const Material*, const Material*>>& looks) {
+    auto at =
+        std::find_if(looks.begin(), looks.end(), [&](const auto& look) { return look.first == &material; });
+    if (at == looks.end()) {
+        const auto twin = std::find_if(looks.begin(), looks.end(), [&](const auto& look) {
+            const Material& other = *look.second;
+            return other.GetShader() == material.GetShader() && other.Keywords() == material.Keywords() &&
+                   other.Properties() == material.Properties();
+        });
+        looks.emplace_back(&material, twin != looks.end() ? twin->second : &material);
+        at = looks.end() - 1;
+    }
+    return reinterpret_cast<std::uintptr_t>(at->second);
 }
 
 void SortMembers(std::vector<DrawList::Member>& members) {
@@ -199,11 +244,18 @@ void SortMembers(std::vector<DrawList::Member>& members) {
     });
 }
 
-// The key of the group that merges the item's mesh with others of its material.
-Key MergeKeyOf(const DrawItem& item) {
+// The key of the group that merges the item's mesh with others of its material, or of a material that
+// looks the same but for its colour: the first such material met in this frame stands for them all.
+Key MergeKeyOf(const DrawItem& item, std::vector<const Material*>& looks) {
     Key key = KeyOf(item);
     key[0] = key[1] = 0;
     key[5] = MergedMark;
+    const auto alike = std::find_if(looks.begin(), looks.end(),
+                                    [&](const Material* look) { return SameLook(*look, *item.material); });
+    if (alike != looks.end())
+        key[2] = reinterpret_cast<std::uintptr_t>(*alike);
+    else if (item.material->EnableInstancing())
+        looks.push_back(item.material);
     return key;
 }
 }  // namespace
@@ -219,6 +271,9 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
     out.members.reserve(renderers);
     out.groupAt.reserve(renderers);
     out.passed.reserve(renderers);
+    out.passedAreas.reserve(renderers);
+    out.looks.reserve(renderers);
+    out.lineLooks.reserve(renderers);
     std::vector<DrawItem>& sorted = out.sorted;
     Gather(scene, camera, sorted);
 
@@ -228,15 +283,19 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
     auto& members = out.members;
     members.clear();
     out.passed.clear();
+    out.passedAreas.clear();
+    out.looks.clear();
+    out.lineLooks.clear();
     out.groupAt.assign(sorted.size(), Alone);
     for (size_t i = 0; i < sorted.size(); ++i) {
         const DrawItem& item = sorted[i];
         const Joining joining = JoiningOf(item);
         Key key = KeyOf(item);
+        if (!item.mesh && joining == Joining::Anywhere) key[2] = LineLookOf(*item.material, out.lineLooks);
         if (!Opaque(item.queue) && joining != Joining::Anywhere)
-            key[5] = TransparentGroup(out.passed, item, joining);
+            key[5] = TransparentGroup(out, item, joining);
         else if (joining == Joining::Alone && Mergeable(item))
-            key = MergeKeyOf(item);
+            key = MergeKeyOf(item, out.looks);
         else if (joining == Joining::Alone)
             continue;
         out.groupAt[i] = Led;
@@ -250,7 +309,7 @@ void BuildDrawList(const Scene& scene, const Camera& camera, DrawList& out) {
                            (m + 1 == members.size() || members[m].key != members[m + 1].key);
         const DrawItem& item = sorted[static_cast<size_t>(members[m].sorted)];
         if (alone && members[m].key[5] == 0 && item.mesh && Mergeable(item))
-            members[m].key = MergeKeyOf(item);
+            members[m].key = MergeKeyOf(item, out.looks);
     }
     SortMembers(members);
     for (size_t m = 0; m < members.size(); ++m)

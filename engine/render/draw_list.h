@@ -6,15 +6,19 @@
 //   renderers have no property block or one that sets only the instance colour: anywhere among the
 //   opaque items (depth keeps what is in front); among transparent ones only where the move changes no
 //   pixel (past additive items when additive themselves, else past items covering other pixels);
-// - opaque meshes of one material, layer and queue without a property block that would each draw alone,
-//   when small: moved into world space and joined into one mesh (a vertex stage must place vertices
-//   through engine_ModelMatrix(), which is the identity for them);
-// - every line of one material, layer and queue, built into one buffer.
+// - opaque meshes of one material, layer and queue that would each draw alone, when small: moved into
+//   world space and joined into one mesh (a vertex stage must place vertices through
+//   engine_ModelMatrix(), which is the identity for them). Materials that instance join with others that
+//   differ from them only in the instance colour, and renderers whose block only tints join too: the
+//   colour goes with each mesh's vertices, read through engine_InstanceColor as an instance's is;
+// - every line of one material (or of materials alike in everything), layer and queue, built into one
+//   buffer.
 // A batch stands at the place of its first member. Pure bookkeeping, so it is tested headless, and it
 // keeps its buffers between frames, so a list of the same size allocates nothing.
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -62,7 +66,7 @@ enum class DrawKind {
 };
 
 // Meshes of at most this many vertices may be merged: moving them costs the CPU every frame.
-inline constexpr size_t MergedMeshVertexLimit = 1024;
+inline constexpr size_t MergedMeshVertexLimit = 4096;
 
 struct DrawBatch {
     int first = 0;  // into DrawList::items
@@ -85,11 +89,20 @@ struct DrawList {
     std::vector<int> groupAt;  // per sorted item: where in members the group it leads starts, or < 0
     struct Passed {  // a transparent mesh draw, as later items would pass it on their way to their group
         std::array<std::uintptr_t, 6> key;
-        ScreenArea area;
+        ScreenArea area;  // the box round all its members'
         bool additive;
         bool joinable;
+        int lastArea;  // into passedAreas: its last member's
     };
     std::vector<Passed> passed;
+    struct PassedArea {
+        ScreenArea area;  // one member's
+        int previous;     // the member's before it in its group, or -1
+    };
+    std::vector<PassedArea> passedAreas;
+    std::vector<const Material*> looks;  // the materials that stand for those merged with them
+    std::vector<std::pair<const Material*, const Material*>>
+        lineLooks;  // a line material, the one it draws as
 
     void Clear() {
         items.clear();

@@ -58,6 +58,21 @@ public:
         return floats.empty() && textures.empty() &&
                (colors.empty() || (colors.size() == 1 && colors.front().name == colorName));
     }
+    // Whether the two hold the same values, leaving the colour of that name out.
+    bool SameApartFrom(const PropertySet& other, std::string_view colorName) const {
+        if (floats != other.floats || textures != other.textures) return false;
+        auto a = colors.begin();
+        auto b = other.colors.begin();
+        while (true) {
+            if (a != colors.end() && a->name == colorName) ++a;
+            if (b != other.colors.end() && b->name == colorName) ++b;
+            if (a == colors.end() || b == other.colors.end())
+                return a == colors.end() && b == other.colors.end();
+            if (!(*a == *b)) return false;
+            ++a;
+            ++b;
+        }
+    }
     // Keeps the storage for the next values.
     void Clear() {
         colors.clear();

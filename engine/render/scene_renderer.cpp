@@ -59,28 +59,73 @@ Vec4 InstanceColorOf(const DrawItem& item) {
     return {value.r, value.g, value.b, value.a};
 }
 
-// The merged meshes of a camera's frame: each renderer's mesh in world space once, and every merged
-// batch's indices into them.
+// The merged meshes of a camera's frame: each renderer's mesh in world space once per instance colour
+// its sub-meshes draw with, that colour for each of its vertices, and every merged batch's indices into
+// them.
 struct MergedMeshes {
     std::vector<GlVertex> vertices;
+    std::vector<Vec4> colors;  // the instance colour of each vertex
     std::vector<std::uint32_t> indices;
-    std::vector<std::pair<const Renderer*, std::uint32_t>> placed;  // where each renderer's vertices start
+    struct Placed {
+        const Renderer* renderer;
+        Vec4 color;
+        std::uint32_t first;  // where its vertices start
+    };
+    std::vector<Placed> placed;
 
     void Clear() {
         vertices.clear();
+        colors.clear();
         indices.clear();
         placed.clear();
     }
+    // Room for the members of the frame's merged batches. A battle whose ships come and go merges more
+    // in one frame than in any before, so the first time the room is short it is made for every small
+    // mesh of every renderer there is, shown or not, each once per material.
+    void Reserve(const DrawList& list) {
+        size_t vertexCount = 0;
+        size_t indexCount = 0;
+        size_t placedCount = 0;
+        for (const DrawBatch& batch : list.batches) {
+            if (batch.kind != DrawKind::Merged) continue;
+            for (int i = batch.first; i < batch.first + batch.count; ++i) {
+                const DrawItem& item = list.items[static_cast<size_t>(i)];
+                vertexCount += item.mesh->Vertices().size();
+                indexCount += item.mesh->Triangles(item.subMesh).size();
+                ++placedCount;
+            }
+        }
+        if (vertexCount <= vertices.capacity() && indexCount <= indices.capacity() &&
+            placedCount <= placed.capacity())
+            return;
+        for (const Renderer* renderer : Renderer::All()) {
+            const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+            const Mesh* mesh = meshRenderer ? meshRenderer->DrawnMesh() : nullptr;
+            if (!mesh || mesh->Vertices().size() > MergedMeshVertexLimit) continue;
+            const size_t materials = renderer->SharedMaterials().size();
+            vertexCount += mesh->Vertices().size() * materials;
+            indexCount += static_cast<size_t>(mesh->TriangleCount()) * 3;
+            placedCount += materials;
+        }
+        vertices.reserve(vertexCount);
+        colors.reserve(vertexCount);
+        indices.reserve(indexCount);
+        placed.reserve(placedCount);
+    }
     void Append(const DrawItem& item) {
-        // A renderer's sub-meshes usually merge with different materials: its vertices serve them all.
-        auto at = std::find_if(placed.begin(), placed.end(),
-                               [&](const auto& p) { return p.first == item.renderer; });
+        // A renderer's sub-meshes usually merge with different materials: its vertices serve every one
+        // of them that carries the same colour.
+        const Vec4 color = InstanceColorOf(item);
+        auto at = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) {
+            return p.renderer == item.renderer && p.color == color;
+        });
         if (at == placed.end()) {
-            placed.emplace_back(item.renderer, static_cast<std::uint32_t>(vertices.size()));
+            placed.push_back({item.renderer, color, static_cast<std::uint32_t>(vertices.size())});
             at = placed.end() - 1;
             AppendVertices(*item.mesh, item.renderer->GetTransform().LocalToWorld(), vertices);
+            colors.resize(vertices.size(), color);
         }
-        for (std::uint32_t index : item.mesh->Triangles(item.subMesh)) indices.push_back(at->second + index);
+        for (std::uint32_t index : item.mesh->Triangles(item.subMesh)) indices.push_back(at->first + index);
     }
 };
 
@@ -127,6 +172,7 @@ struct SceneRenderer::State {
     GlStreamBuffer lineIndices;
     GLuint mergedArray = 0;
     GlStreamBuffer mergedVertices;
+    GlStreamBuffer mergedColors;
     GlStreamBuffer mergedIndices;
     // Kept from frame to frame, so that a frame like the last allocates nothing.
     std::vector<Camera*> cameras;
@@ -183,6 +229,8 @@ struct SceneRenderer::State {
         glBindVertexArray(mergedArray);
         glBindBuffer(GL_ARRAY_BUFFER, mergedVertices.name);
         BindVertexLayout();
+        glBindBuffer(GL_ARRAY_BUFFER, mergedColors.name);
+        BindVertexColorLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIndices.name);
         glBindVertexArray(0);
         glFrontFace(GL_CW);  // left-handed: clockwise as seen is the front
@@ -204,8 +252,8 @@ struct SceneRenderer::State {
             frame = MakeTarget(width, height, samples, 24, "the frame");
         return frame != nullptr;
     }
-    std::array<GlStreamBuffer*, 5> StreamBuffers() {
-        return {&instanceBuffer, &lineVertices, &lineIndices, &mergedVertices, &mergedIndices};
+    std::array<GlStreamBuffer*, 6> StreamBuffers() {
+        return {&instanceBuffer, &lineVertices, &lineIndices, &mergedVertices, &mergedColors, &mergedIndices};
     }
     GLuint FrameBuffer() const { return frame ? frame->DrawFramebuffer() : 0; }
     // Whether the window holds a frame drawn in this context that no target stands between.
@@ -430,6 +478,7 @@ void SceneRenderer::State::FillBuffers(const Camera& camera) {
     // before does not grow the lists in the middle of a battle.
     instances.reserve(Renderer::All().size());
     spans.reserve(Renderer::All().size());
+    merged.Reserve(list);
     const Transform& eye = camera.GetTransform();
     const RibbonView view{eye.Position(), eye.Forward(), camera.Orthographic()};
     for (const engine::DrawBatch& batch : list.batches) {
@@ -472,6 +521,7 @@ void SceneRenderer::State::FillBuffers(const Camera& camera) {
     if (!merged.indices.empty()) {
         glBindVertexArray(mergedArray);
         mergedVertices.Upload(GL_ARRAY_BUFFER, std::span(merged.vertices));
+        mergedColors.Upload(GL_ARRAY_BUFFER, std::span(merged.colors));
         mergedIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(merged.indices));
     }
     glBindVertexArray(0);
@@ -482,13 +532,17 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     const DrawItem& first = list.items[static_cast<size_t>(batch.first)];
     const Material& material = *first.material;
     const Shader& shader = *material.GetShader();
-    // An instanced batch's blocks hold only the instance colour, which travels with each instance;
-    // merged and line batches have no blocks.
+    // An instanced or merged batch's blocks hold only the instance colour, which travels with each
+    // instance or merged mesh; line batches have no blocks.
     const MaterialPropertyBlock* block =
         batch.kind == DrawKind::Single ? first.renderer->PropertyBlock() : nullptr;
     LayerPointLights points;
     points.count = lighting.PointLightsFor(first.layer, points.chosen);
-    const DrawVariant variant{batch.kind == DrawKind::Instanced, HasBaseMap(material, block), points.count};
+    // Every mesh draw of a material that instances goes through its instanced program: a merged batch
+    // gives the instance colour per vertex, a lone draw gives its instance as constants. A draw that
+    // joins a batch or leaves one then needs no program that has not been made yet.
+    const bool instanced = batch.kind != DrawKind::Lines && material.EnableInstancing();
+    const DrawVariant variant{instanced, HasBaseMap(material, block), points.count};
     Program* program = programs.Get(shader, material.Keywords(), variant);
     if (!program) return;
     if (boundProgram != program) {
@@ -512,6 +566,7 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
         return;
     }
     if (batch.kind == DrawKind::Merged) {
+        SetIdentityInstanceModel();
         DrawWorldSpace(mergedArray, span);
         return;
     }
@@ -523,7 +578,10 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
         return;
     }
     const Mat4& model = first.renderer->GetTransform().LocalToWorld();
-    glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &model[0][0]);
+    if (instanced)
+        SetInstanceConstants({model, InstanceColorOf(first)});
+    else
+        glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &model[0][0]);
     glDrawElements(GL_TRIANGLES, range.count, gpu->indexType,
                    reinterpret_cast<const void*>(range.byteOffset));
     RenderStats::Frame().Count(range.count / 3);

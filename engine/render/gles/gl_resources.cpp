@@ -118,6 +118,22 @@ void BindInstanceLayout(size_t byteOffset) {
     for (GLuint location = 4; location <= 8; ++location) glVertexAttribDivisor(location, 1);
 }
 
+void BindVertexColorLayout() {
+    FloatInput(8, 4, sizeof(Vec4), 0);
+    glVertexAttribDivisor(8, 0);
+}
+
+void SetIdentityInstanceModel() {
+    const Mat4 identity(1.0f);
+    for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(4 + column, &identity[column][0]);
+}
+
+void SetInstanceConstants(const InstanceData& instance) {
+    for (GLuint location = 4; location <= 8; ++location) glDisableVertexAttribArray(location);
+    for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(4 + column, &instance.model[column][0]);
+    glVertexAttrib4fv(8, &instance.color[0]);
+}
+
 void GlStreamBuffer::Make() {
     glGenBuffers(1, &name);
     capacity = 0;

@@ -122,6 +122,15 @@ struct InstanceData {
 // Points the instance inputs at the buffer bound to GL_ARRAY_BUFFER, from the byte offset on, one
 // InstanceData per instance.
 void BindInstanceLayout(size_t byteOffset);
+// Points the instance colour (input 8) at one Vec4 per vertex in the buffer bound to GL_ARRAY_BUFFER:
+// meshes of different colours merged into one draw through the instanced program.
+void BindVertexColorLayout();
+// Gives the instance's model matrix (inputs 4..7) the identity where a vertex array reads them from no
+// buffer, for vertices already in world space drawn through the instanced program.
+void SetIdentityInstanceModel();
+// Turns the bound vertex array's instance inputs (4..8) to the constants of one instance, for a lone
+// draw through the instanced program; BindInstanceLayout turns them back to a buffer.
+void SetInstanceConstants(const InstanceData& instance);
 
 const GlMesh* Upload(const Mesh& mesh);
 // Makes (or remakes after a size change) a target; null when the GPU refuses it, with an error line.

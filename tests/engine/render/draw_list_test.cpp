@@ -184,6 +184,46 @@ TEST(DrawBatching, SmallMeshesOfOneMaterialThatWouldDrawAloneMergeIntoOne) {
     EXPECT_EQ(s.Batches(), "isle0 isle1 isle2 | huge | glossy");
 }
 
+// Materials that instance join a merged mesh with the others that differ from them only in colour, which
+// goes with each mesh's vertices, and so do renderers whose block only tints; anything else that
+// differs keeps a mesh apart.
+TEST(DrawBatching, SmallMeshesOfMaterialsDifferingOnlyInColourMergeWhenTheyInstance) {
+    Stage s;
+    const auto material = [](Color color, float smoothness, bool instancing) {
+        auto made = Made(EngineShaders::StandardLit, instancing);
+        made->SetColor("_BaseColor", color);
+        made->SetFloat("_Smoothness", smoothness);
+        return made;
+    };
+    const Color red{0.8f, 0.1f, 0.1f, 1};
+    const Color grey{0.4f, 0.4f, 0.4f, 1};
+    const auto part = [&](const std::string& name, float z, std::shared_ptr<Material> look) -> MeshRenderer& {
+        auto mesh = Mesh::Create(name);
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetTriangles({0, 1, 2});
+        SceneObject& object = s.scene.CreateObject(name);
+        object.GetTransform().SetPosition({0, 0, z});
+        object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(std::move(look));
+        return renderer;
+    };
+    part("hull", 10, material(red, 0.2f, true));
+    part("deck", 11, material(grey, 0.2f, true));
+    part("guns", 12, material(grey, 0.45f, true));   // another smoothness
+    part("crate", 13, material(grey, 0.2f, false));  // does not instance
+    MaterialPropertyBlock flash;
+    flash.SetColor("_BaseColor", Color::White());
+    part("flashing sail", 14, material(red, 0.2f, true)).SetPropertyBlock(&flash);
+    MaterialPropertyBlock glossy;
+    glossy.SetFloat("_Smoothness", 0.9f);
+    part("glossy mast", 15, material(red, 0.2f, true)).SetPropertyBlock(&glossy);
+    auto other = Made(EngineShaders::UnlitOpaque, true);
+    other->SetColor("_BaseColor", grey);
+    part("unlit flag", 16, other);
+    EXPECT_EQ(s.Batches(), "hull deck flashing sail | guns | crate | glossy mast | unlit flag");
+}
+
 // Transparent quads, back to front, join a draw further back only where that changes no pixel.
 struct TransparentCase {
     const char* what;
@@ -279,6 +319,19 @@ TEST(DrawBatching, LinesOfOneMaterialDrawAsOneBatchAtTheFarthest) {
     tint.SetColor("_BaseColor", Color::Black());
     s.scene.Find("tinted trail")->GetComponent<LineRenderer>()->SetPropertyBlock(&tint);
     EXPECT_EQ(s.Batches(), "shore | far trail near trail | smoke | tinted trail");
+}
+
+// Line materials alike in everything draw as one; one that differs in a value draws apart.
+TEST(DrawBatching, LinesOfMaterialsAlikeInEverythingDrawAsOne) {
+    Stage s;
+    auto trail = Made(EngineShaders::UnlitTransparent);
+    auto wash = Made(EngineShaders::UnlitTransparent);
+    auto ring = Made(EngineShaders::UnlitTransparent);
+    ring->SetColor("_BaseColor", {1, 0.5f, 0, 1});
+    s.Line("trail", {0, 0, 10}, {1, 0, 10}, trail);
+    s.Line("ring", {0, 0, 11}, {1, 0, 11}, ring);
+    s.Line("wash", {0, 0, 12}, {1, 0, 12}, wash);
+    EXPECT_EQ(s.Batches(), "wash trail | ring");
 }
 
 TEST(DrawSelection, LinesDrawWithTheirFirstMaterial) {

@@ -252,15 +252,40 @@ TEST_F(LitRender, DestroyedAssetsLetGoOfTheirGpuCopiesAndAreNoLongerDrawn) {
     EXPECT_TRUE(Near(At(graphics->ReadFrame(), 0.5f, 0.5f), {0, 0, 0}));
 }
 
+namespace {
+// A sun at a slant, with highlights, for drawings compared merged and one by one.
+void HighSun(Scene& scene) {
+    SceneObject& sun = scene.CreateObject("Sun");
+    sun.GetTransform().SetRotation(Euler(30, -40, 0));
+    sun.AddComponent<Light>().SetIntensity(1.2f);
+}
+template <class Test>
+int Pixels(const Image& image, Test test) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) count += test(image.At(x, y));
+    return count;
+}
+// The pixels where two drawings differ by more than 2 levels in a channel.
+int DifferingPixels(const Image& a, const Image& b) {
+    int count = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const auto p = a.At(x, y);
+            const auto q = b.At(x, y);
+            count += !Near({p[0], p[1], p[2]}, {q[0], q[1], q[2]}, 2);
+        }
+    return count;
+}
+}  // namespace
+
 TEST_F(LitRender, DifferentMeshesOfOneMaterialMergedLookAsTheyDoDrawnOneByOne) {
     // A turned, unevenly scaled cube and a turned quad, lit by a sun with highlights, so that positions
     // and normals moved into world space on the CPU must match what the vertex stage does.
     const auto scene = [](bool oneMaterial) {
         return [oneMaterial](Scene& scene) {
             FrontCamera(scene);
-            SceneObject& sun = scene.CreateObject("Sun");
-            sun.GetTransform().SetRotation(Euler(30, -40, 0));
-            sun.AddComponent<Light>().SetIntensity(1.2f);
+            HighSun(scene);
             auto stone = Colored(EngineShaders::StandardLit, {0.8f, 0.5f, 0.3f, 1.0f});
             stone->SetFloat("_Smoothness", 0.6f);
             SceneObject& cube = Primitives::CreateCube(scene, "cube");
@@ -278,15 +303,42 @@ TEST_F(LitRender, DifferentMeshesOfOneMaterialMergedLookAsTheyDoDrawnOneByOne) {
     EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 1);
     const Image apart = Draw("meshes_apart", scene(false));
     EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 2);
-    int differing = 0;
-    int shown = 0;
-    for (int y = 0; y < merged.height; ++y)
-        for (int x = 0; x < merged.width; ++x) {
-            const auto a = merged.At(x, y);
-            const auto b = apart.At(x, y);
-            differing += !Near({a[0], a[1], a[2]}, {b[0], b[1], b[2]}, 2);
-            shown += a[0] > 20;
-        }
-    EXPECT_GT(shown, 1500);  // both shapes are there
-    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Pixels(merged, [](auto p) { return p[0] > 20; }), 1500);  // both shapes are there
+    EXPECT_EQ(DifferingPixels(merged, apart), 0);
+}
+
+// Parts of materials that differ only in colour, and one with a block that tints it, merged into one
+// draw that carries each colour with its vertices, against the same parts drawn one by one because
+// their materials do not instance.
+TEST_F(LitRender, PartsOfDifferentColoursMergedLookAsTheyDoDrawnOneByOne) {
+    const auto scene = [](bool instancing) {
+        return [instancing](Scene& scene) {
+            FrontCamera(scene);
+            HighSun(scene);
+            const auto part = [&](Color color) {
+                auto made = Colored(EngineShaders::StandardLit, color);
+                made->SetFloat("_Smoothness", 0.4f);
+                made->SetEnableInstancing(instancing);
+                return made;
+            };
+            SceneObject& cube = Primitives::CreateCube(scene, "hull");
+            cube.GetComponent<MeshRenderer>()->SetSharedMaterial(part({0.8f, 0.5f, 0.3f, 1.0f}));
+            cube.GetTransform().SetPosition({-3, 0, 0});
+            cube.GetTransform().SetRotation(Euler(20, 35, 10));
+            Place(scene, "sail", Quad(), part({0.2f, 0.6f, 0.9f, 1.0f}), {3, 1.5f, 0}, 2.5f);
+            MaterialPropertyBlock flash;
+            flash.SetColor("_BaseColor", {1.0f, 0.9f, 0.2f, 1.0f});
+            Place(scene, "flashing flag", Quad(), part({0.2f, 0.6f, 0.9f, 1.0f}), {3, -1.5f, 0}, 2.5f)
+                .SetPropertyBlock(&flash);
+        };
+    };
+    const Image merged = Draw("merged_colours", scene(true));
+    ASSERT_FALSE(merged.Empty());
+    EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 1);
+    const Image apart = Draw("colours_apart", scene(false));
+    EXPECT_EQ(graphics->Renderer().LastFrame().drawCalls, 3);
+    EXPECT_EQ(DifferingPixels(merged, apart), 0);
+    // The flag shows its block's colour, the sail its material's.
+    EXPECT_GT(Pixels(merged, [](auto p) { return p[0] > 180 && p[1] > 160 && p[2] < 100; }), 300);
+    EXPECT_GT(Pixels(merged, [](auto p) { return p[2] > 180 && p[0] < 100; }), 300);
 }

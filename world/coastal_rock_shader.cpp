@@ -11,14 +11,37 @@ namespace {
 // earth factors are ratios of brightness as the eye sees it; lighting is linear, so they are squared
 // (close to the sRGB curve) to keep the contrast they were chosen for. The detail is a variation of
 // albedo and applies as it is: squared, its bright patches clip on sunlit tops.
+//
+// The light is worked out at the vertices, in its diffuse and specular parts, and applied to the albedo
+// the pixels work out: the island's rings are smooth and the light changes slowly across them, while the
+// detail, the wet sand's ripple and the earth on steep ground need the pixels.
+constexpr const char* CoastalRockVertex = R"(
+uniform float _Smoothness;
+out vec3 v_WorldPosition;
+out vec3 v_Normal;
+out vec3 v_Diffuse;
+out vec3 v_Specular;
+void main() {
+    vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
+    vec3 normal = engine_WorldNormal(engine_Normal);
+    engine_Light light = engine_Lighting(world.xyz, normal, _Smoothness);
+    v_WorldPosition = world.xyz;
+    v_Normal = normal;
+    v_Diffuse = light.diffuse;
+    v_Specular = light.specular;
+    gl_Position = engine_ViewProjection * world;
+}
+)";
+
 constexpr const char* CoastalRockFragment = R"(
 uniform vec4 _BaseColor;
-uniform float _Smoothness;
 uniform float _SurfaceMode;
 uniform sampler2D _DetailTex;
 uniform float _TextureScale;
 in vec3 v_WorldPosition;
 in vec3 v_Normal;
+in vec3 v_Diffuse;
+in vec3 v_Specular;
 out vec4 fragColor;
 
 vec3 ProjectedDetail(vec3 p, vec3 n) {
@@ -31,7 +54,7 @@ vec3 ProjectedDetail(vec3 p, vec3 n) {
 }
 
 void main() {
-    vec3 normal = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 normal = normalize(v_Normal);
     vec3 albedo = engine_InstanceColor(_BaseColor).rgb;
     int mode = int(_SurfaceMode + 0.5);
     if (mode == 1) {
@@ -46,7 +69,7 @@ void main() {
             albedo = mix(earth, albedo, smoothstep(0.45, 0.8, normal.y));
         }
     }
-    fragColor = engine_Output(vec4(engine_LitColor(albedo, v_WorldPosition, normal, _Smoothness), 1.0));
+    fragColor = engine_Output(vec4(albedo * v_Diffuse + v_Specular, 1.0));
 }
 )";
 
@@ -56,7 +79,7 @@ std::shared_ptr<engine::Shader> CoastalRockShader() {
     static const std::shared_ptr<engine::Shader> shader = [] {
         engine::ShaderDefinition definition;
         definition.name = std::string(CoastalRockShaderName);
-        definition.vertexSource = engine::EngineShaders::SurfaceVertexSource();
+        definition.vertexSource = CoastalRockVertex;
         definition.fragmentSource = CoastalRockFragment;
         return engine::Shader::Register(std::move(definition));
     }();

@@ -225,9 +225,21 @@ public:
     int TacticsChosen() const { return choicesMade; }
     static engine::Color TacticColor(NavalTactic tactic);
     // What choosing the tactic would give: the next rank's text.
-    std::string TacticDescription(NavalTactic tactic) const;
+    std::string_view TacticDescription(NavalTactic tactic) const;
     // The owned tactics with their ranks, or the hint of how tactics are won.
     std::string TacticLoadout() const;
+    // The same written to out, an output iterator (a formatting buffer's): the HUD's line is written
+    // on the stack, as a tactic taken in the middle of a fight changes it.
+    template <class Out>
+    Out WriteTacticLoadout(Out out) const {
+        bool any = false;
+        for (size_t t = 0; t < tactics.size(); ++t) {
+            if (tactics[t] <= 0) continue;
+            out = fmt::format_to(out, "{}{} {}", any ? " · " : "", TacticNames[t], tactics[t]);
+            any = true;
+        }
+        return any ? out : fmt::format_to(out, "격파로 전술 획득 · 이번 출항에만 적용");
+    }
     // Guard points spent before the hull.
     float TacticalShield() const { return tacticalShield; }
     // A card of the open offer; false, with the choice left open, for anything but a valid card.
@@ -595,6 +607,7 @@ private:
     engine::Handle<engine::Camera> portraitCamera;
     std::shared_ptr<engine::RenderTexture> portraitTexture;
     std::vector<engine::Handle<engine::Renderer>> concealedDuringBossIntro;
+    std::vector<engine::Renderer*> shipRenderers;  // one ship's, found again in the storage kept here
 
     // Camera.
     float shake = 0.0f;       // m, radius of the camera's jitter

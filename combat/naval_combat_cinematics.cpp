@@ -53,6 +53,10 @@ void NavalCombat::InitializeCinematics() {
         portrait = portraitTexture;
     }
     if (portrait && hud) hud->SetCommanderPortrait(portrait);
+    // The flagship arrives in the middle of the fight and hides the ships afloat for its intro: room
+    // for every renderer there is, which bounds what it hides, is made here.
+    concealedDuringBossIntro.reserve(engine::Renderer::All().size());
+    shipRenderers.reserve(engine::Renderer::All().size());
     if (validationRun && skipOpening) {
         openingClock = 0.0f;
         BeginBattle();
@@ -165,7 +169,8 @@ void NavalCombat::BeginBossArrival() {
 
 // Renderers already off stay off afterwards, so they are not remembered.
 void NavalCombat::ConcealForBossIntro(engine::Transform& root) {
-    for (engine::Renderer* renderer : root.Object().GetComponentsInChildren<engine::Renderer>()) {
+    root.Object().GetComponentsInChildren(shipRenderers);
+    for (engine::Renderer* renderer : shipRenderers) {
         if (!renderer->Enabled()) continue;
         renderer->SetEnabled(false);
         concealedDuringBossIntro.emplace_back(renderer);

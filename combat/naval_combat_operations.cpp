@@ -120,19 +120,22 @@ void NavalCombat::TickOperations(float dt) {
 
 // Three choices a battle let at most one tactic reach the top rank, so five candidates always remain.
 void NavalCombat::OfferTactics() {
-    std::vector<NavalTactic> candidates;
+    // In a fixed array: an offer comes in the middle of a fight.
+    std::array<NavalTactic, TacticNames.size()> candidates{};
+    auto end = candidates.begin();
     for (int t = 0; t < static_cast<int>(tactics.size()); ++t)
-        if (tactics[t] < MaxTacticRank) candidates.push_back(static_cast<NavalTactic>(t));
+        if (tactics[t] < MaxTacticRank) *end++ = static_cast<NavalTactic>(t);
 
-    const auto owned = std::find_if(candidates.begin(), candidates.end(),
-                                    [this](NavalTactic t) { return TacticRank(t) == 1; });
+    const auto owned =
+        std::find_if(candidates.begin(), end, [this](NavalTactic t) { return TacticRank(t) == 1; });
     for (size_t slot = 0; slot < tacticOffers.size(); ++slot) {
         // The first card raises an owned tactic when there is one to raise.
-        auto pick = slot == 0 && owned != candidates.end()
-                        ? owned
-                        : candidates.begin() + operationRandom.Next(static_cast<int>(candidates.size()));
+        auto pick =
+            slot == 0 && owned != end
+                ? owned
+                : candidates.begin() + operationRandom.Next(static_cast<int>(end - candidates.begin()));
         tacticOffers[slot] = *pick;
-        candidates.erase(pick);
+        end = std::copy(pick + 1, end, pick);
     }
 
     choiceWasPaused = paused;
@@ -191,21 +194,17 @@ engine::Color NavalCombat::TacticColor(NavalTactic tactic) {
     return {0.48f, 1.0f, 1.0f, 1.0f};
 }
 
-std::string NavalCombat::TacticDescription(NavalTactic tactic) const {
+std::string_view NavalCombat::TacticDescription(NavalTactic tactic) const {
     const int index = TacticIndex(tactic);
     const bool known = index >= 0 && index < static_cast<int>(TacticDescriptions.size());
     const TacticTexts& texts = TacticDescriptions[known ? index : TacticIndex(NavalTactic::Frost)];
-    return std::string(TacticRank(tactic) > 0 ? texts.secondRank : texts.firstRank);
+    return TacticRank(tactic) > 0 ? texts.secondRank : texts.firstRank;
 }
 
 std::string NavalCombat::TacticLoadout() const {
     std::string loadout;
-    for (int t = 0; t < static_cast<int>(tactics.size()); ++t) {
-        if (tactics[t] <= 0) continue;
-        if (!loadout.empty()) loadout += " · ";
-        loadout += std::string(TacticNames[t]) + " " + std::to_string(tactics[t]);
-    }
-    return loadout.empty() ? "격파로 전술 획득 · 이번 출항에만 적용" : loadout;
+    WriteTacticLoadout(std::back_inserter(loadout));
+    return loadout;
 }
 
 }  // namespace Korvane

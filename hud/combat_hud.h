@@ -189,7 +189,6 @@ private:
     std::array<engine::Handle<engine::TextLabel>, 3> tacticTitles, tacticDescriptions, tacticRanks;
     std::array<engine::Handle<NavalGraphic>, 3> tacticIcons;
     engine::Handle<engine::LayoutRect> objectivePointer;
-    KeptText<std::array<int, 6>> loadoutText;  // by the tactics' ranks
 
     // Workshop.
     engine::Handle<engine::SceneObject> workshop, newCampaignConfirm;

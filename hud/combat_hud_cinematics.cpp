@@ -10,6 +10,7 @@
 #include "engine/ui/texture_image.h"
 #include "hud/combat_hud.h"
 #include "hud/hud_anchors.h"
+#include "hud/hud_text.h"
 
 namespace Korvane {
 
@@ -63,9 +64,13 @@ void CombatHud::BuildCinematics() {
     cinematicTitle = &Label("", root, {405, 172}, {740, 84}, 58, Pale, BottomLeft);
     cinematicDescription =
         &Label("", root, {405, 92}, {740, 64}, 22, {0.76f, 0.88f, 0.88f, 1.0f}, BottomLeft);
+    // The flagship's intro shows in the middle of the fight: its captions have room made here.
+    constexpr size_t CaptionCharacters = 48;
     for (engine::TextLabel* caption :
-         {cinematicKicker.Get(), cinematicTitle.Get(), cinematicDescription.Get()})
+         {cinematicKicker.Get(), cinematicTitle.Get(), cinematicDescription.Get()}) {
         caption->SetAlignment(engine::TextAlignment::MidlineLeft());
+        caption->ReserveCharacters(CaptionCharacters);
+    }
 
     engine::LayoutRect& portrait = Plate("Commander portrait", root, {1.0f, 0.5f}, {-242, 5}, {340, 448}, 30);
     portraitPanel = &portrait.Object();
@@ -75,6 +80,7 @@ void CombatHud::BuildCinematics() {
     image.SetRaycastTarget(false);
     portraitImage = &image;
     commanderName = &Label("", portrait.GetTransform(), {0, -191}, {310, 43}, 27, Gold);
+    commanderName->ReserveCharacters(CaptionCharacters);
     portrait.Object().SetActive(false);
 
     engine::LayoutRect& skip = Plate("Skip cinematic", root, TopRight, {-136, -40}, {204, 42}, 20);
@@ -130,10 +136,10 @@ void CombatHud::SetBossIntro(bool visible) {
     const std::optional<NavalStage>& stage = game->StageData();
     const std::string_view region = stage ? stage->Region : std::string_view();
     const std::string_view commander = stage ? stage->BossName : std::string_view();
-    cinematicKicker->SetText(fmt::format("적장 출현  ·  {}", region));
-    cinematicTitle->SetText(std::string(stage ? stage->BossShipName : std::string_view()));
-    cinematicDescription->SetText(fmt::format("적장 {}  ·  기함의 포격을 피해 격파하라", commander));
-    commanderName->SetText(std::string(commander));
+    ShowText(*cinematicKicker, "적장 출현  ·  {}", region);
+    cinematicTitle->SetText(stage ? stage->BossShipName : std::string_view());
+    ShowText(*cinematicDescription, "적장 {}  ·  기함의 포격을 피해 격파하라", commander);
+    commanderName->SetText(commander);
     for (engine::TextLabel* caption :
          {cinematicKicker.Get(), cinematicTitle.Get(), cinematicDescription.Get()})
         SetTextAlpha(*caption, 1.0f);

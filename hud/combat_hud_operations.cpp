@@ -46,7 +46,11 @@ void CombatHud::BuildOperations() {
     tacticsPanel = &panel.Object();
     engine::Transform& frame =
         Plate("Tactics Frame", panel.GetTransform(), Centre, {0, 0}, {1180, 655}, 40).GetTransform();
+    // The cards first show in the middle of a fight: their labels have room for their texts made here.
+    constexpr size_t TitleCharacters = 24;
+    constexpr size_t DescriptionCharacters = 48;
     tacticsTitle = &Label("", frame, {0, 258}, {1060, 56}, 38, Pale);
+    tacticsTitle->ReserveCharacters(TitleCharacters);
     Label("이번 출항의 전술을 고르십시오 · 전투는 잠시 멈춥니다", frame, {0, 202}, {1060, 40}, 23, Cyan);
     for (int slot = 0; slot < CardCount; ++slot) {
         const auto index = static_cast<size_t>(slot);
@@ -60,10 +64,13 @@ void CombatHud::BuildOperations() {
         engine::Transform& face = card.GetTransform();
         tacticIcons[index] = &Icon("Tactic Emblem", face, {0, 106}, {68, 68}, NavalIcon::Burst, Gold);
         tacticTitles[index] = &Label("", face, {0, 41}, {320, 42}, 29, Pale);
+        tacticTitles[index]->ReserveCharacters(TitleCharacters);
         tacticDescriptions[index] = &Label("", face, {0, -37}, {320, 104}, 23, Cyan);
+        tacticDescriptions[index]->ReserveCharacters(DescriptionCharacters);
         NavalGraphic& seal = Graphic("Select Seal", face, Centre, {0, -130}, {294, 48}, NavalShape::Rounded,
                                      {0.12f, 0.25f, 0.28f, 1.0f}, 23);
         tacticRanks[index] = &Label("", seal.GetTransform(), {0, 0}, {280, 42}, 23, Gold);
+        tacticRanks[index]->ReserveCharacters(TitleCharacters);
     }
     Label("같은 전술을 한 번 더 고르면 2단계로 확장 · 영구 개조와 군자금은 유지", frame, {0, -238},
           {1080, 42}, 21, Gold);
@@ -117,12 +124,10 @@ void CombatHud::RefreshOperations() {
     const NavalCombat* battle = game.Get();
     if (!battle || !loadoutLabel.Get()) return;
     ShowText(*formationText, "적 공세 · {}", battle->FormationName());
-    // The loadout is made of the tactics' ranks alone.
-    std::array<int, NavalCombat::TacticNames.size()> ranks{};
-    for (size_t t = 0; t < ranks.size(); ++t) ranks[t] = battle->TacticRank(static_cast<NavalTactic>(t));
     HudText loadout;
-    loadout.Add("전술 {}/3 · {}", battle->TacticsChosen(),
-                loadoutText.For(ranks, [battle] { return battle->TacticLoadout(); }));
+    loadout.Add("전술 {}/3 · ", battle->TacticsChosen()).With([battle](auto out) {
+        battle->WriteTacticLoadout(out);
+    });
     if (battle->TacticalShield() > 0.0f)
         loadout.Add(" · 방벽 {}", static_cast<int>(std::ceil(battle->TacticalShield())));
     loadout.ShowIn(*loadoutLabel);

@@ -23,6 +23,12 @@ public:
         fmt::format_to(std::back_inserter(buffer), format, std::forward<Args>(args)...);
         return *this;
     }
+    // A piece written by write(out), given the buffer's output iterator.
+    template <class Write>
+    HudText& With(Write&& write) {
+        std::forward<Write>(write)(std::back_inserter(buffer));
+        return *this;
+    }
     void ShowIn(engine::TextLabel& label) const {
         label.SetText(std::string_view(buffer.data(), buffer.size()));
     }

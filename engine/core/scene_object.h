@@ -42,6 +42,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into found, emptied first: a caller that keeps the vector finds them without the heap.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
 
 private:
@@ -108,6 +111,12 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> found;
     CollectInChildren(found, includeInactive, false);
     return found;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
+    CollectInChildren(found, includeInactive, false);
 }
 
 template <class T>

@@ -34,6 +34,9 @@ bool UnderAnotherCanvas(const Canvas& canvas) {
 
 void CollectDrawOrder(const Scene& scene, std::vector<DrawnGraphic>& out) {
     out.clear();
+    // Room for a graphic on every object there is: a panel first shown in the middle of a battle (an
+    // intro, the tactic cards) does not grow the list.
+    out.reserve(scene.Objects().size());
     // Kept from call to call: the interface is walked for every pointer event and every drawn frame.
     static std::vector<Canvas*> canvases;
     scene.FindComponents(canvases);

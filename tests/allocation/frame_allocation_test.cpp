@@ -24,7 +24,9 @@
 namespace Korvane {
 namespace {
 
-constexpr int WindowSteps = 600;  // ten seconds of battle
+// Two minutes of battle: at normal load its tactic offers, objectives, new formations and the flagship's
+// arrival come in them.
+constexpr int WindowSteps = 7200;
 
 // What the window must have seen for its count to mean something: a battle going on at its load.
 struct Seen {
@@ -288,6 +290,7 @@ TEST(SteadyBattleFrames, AtNormalLoadAllocateNothing) {
     EXPECT_FALSE(run.combat->Ended());
     EXPECT_GT(end.kills, start.kills) << "ships sink, and their loot labels fly, during the window";
     EXPECT_GT(end.afloat, 0);
+    EXPECT_TRUE(run.Probe().BossSpawned()) << "the flagship arrives during the window";
 }
 
 // What happens for the first time in the middle of the fight takes nothing from the heap, on its frame
@@ -310,6 +313,14 @@ TEST(SteadyBattleFrames, AFirstInTheFightAllocatesNothing) {
                  static_cast<int>(std::ceil(0.3f * static_cast<float>(run.combat->EnemyQuota())));
          },
          "선택 임무 · "},
+        {"a tactic offer",
+         [](BattleRun& run) {
+             run.Probe().FleetKills() =
+                 static_cast<int>(std::ceil(0.4f * static_cast<float>(run.combat->EnemyQuota())));
+         },
+         ""},
+        {"the flagship's arrival and its intro",
+         [](BattleRun& run) { run.Probe().FleetKills() = NavalBalance::BossTrigger(LoadStage); }, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

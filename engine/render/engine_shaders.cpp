@@ -48,8 +48,10 @@ out vec2 v_UV;
 void main() {
     vec4 world = engine_ModelMatrix() * vec4(engine_Position, 1.0);
     vec3 normal = engine_WorldNormal(engine_Normal);
+#ifdef ENGINE_DRAWS_BOTH_FACES
     // A face drawn from behind is lit as its back.
-    if (engine_DrawsBothFaces > 0.5 && dot(normal, engine_ToCamera(world.xyz)) < 0.0) normal = -normal;
+    if (dot(normal, engine_ToCamera(world.xyz)) < 0.0) normal = -normal;
+#endif
     vec4 tint = engine_InstanceColor(_BaseColor) * engine_Color;
     engine_Light light = engine_Lighting(world.xyz, normal, _Smoothness);
 #ifdef ENGINE_BASE_MAP

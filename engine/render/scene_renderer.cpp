@@ -326,10 +326,13 @@ void SceneRenderer::State::PrepareLook(const Mesh* mesh, const Material& materia
     if (mesh) Upload(*mesh);
     // Lines and merged meshes draw as one renderer alone does; only a mesh's material can instance.
     const bool instances = mesh && material.EnableInstancing();
+    // Lines draw both faces; a mesh as its material culls.
+    const bool bothFaces = !mesh || CullFor(material, shader->Definition()) == CullMode::Off;
     for (int lights = 0; lights <= pointLights; ++lights) {
-        programs.Get(*shader, material.Keywords(), {false, HasBaseMap(material, block), lights});
+        programs.Get(*shader, material.Keywords(), {false, HasBaseMap(material, block), lights, bothFaces});
         if (instances)
-            programs.Get(*shader, material.Keywords(), {true, HasBaseMap(material, nullptr), lights});
+            programs.Get(*shader, material.Keywords(),
+                         {true, HasBaseMap(material, nullptr), lights, bothFaces});
     }
 }
 
@@ -542,7 +545,10 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     // gives the instance colour per vertex, a lone draw gives its instance as constants. A draw that
     // joins a batch or leaves one then needs no program that has not been made yet.
     const bool instanced = batch.kind != DrawKind::Lines && material.EnableInstancing();
-    const DrawVariant variant{instanced, HasBaseMap(material, block), points.count};
+    const ShaderDefinition& definition = shader.Definition();
+    // A ribbon's winding depends on the view, so both faces of a line show.
+    const CullMode cull = batch.kind == DrawKind::Lines ? CullMode::Off : CullFor(material, definition);
+    const DrawVariant variant{instanced, HasBaseMap(material, block), points.count, cull == CullMode::Off};
     Program* program = programs.Get(shader, material.Keywords(), variant);
     if (!program) return;
     if (boundProgram != program) {
@@ -552,12 +558,8 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     SetCameraUniforms(*program, camera);
     SetLayerLights(*program, first.layer, points);
     SetMaterialUniforms(*program, material, block);
-    const ShaderDefinition& definition = shader.Definition();
     ApplyBlend(definition.blend);
     glDepthMask(definition.depthWrite ? GL_TRUE : GL_FALSE);
-
-    // A ribbon's winding depends on the view, so both faces of a line show.
-    const CullMode cull = batch.kind == DrawKind::Lines ? CullMode::Off : CullFor(material, definition);
     ApplyCull(cull);
     glUniform1f(program->engine.drawsBothFaces, cull == CullMode::Off ? 1.0f : 0.0f);
     if (batch.kind == DrawKind::Lines) {

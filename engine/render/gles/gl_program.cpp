@@ -206,6 +206,7 @@ std::string Prelude(GLenum stage, const std::set<std::string, std::less<>>& keyw
     for (const std::string& keyword : keywords) text += "#define " + keyword + " 1\n";
     if (variant.instanced) text += "#define ENGINE_INSTANCED 1\n";
     if (variant.baseMap) text += "#define ENGINE_BASE_MAP 1\n";
+    if (variant.bothFaces) text += "#define ENGINE_DRAWS_BOTH_FACES 1\n";
     text += "#define ENGINE_POINT_LIGHTS " + std::to_string(variant.pointLights) + "\n";
     text += SharedUniforms;
     text += SharedLighting;
@@ -227,6 +228,7 @@ Program* ProgramCache::Get(const Shader& shader, const std::set<std::string, std
     key += '\n';
     if (variant.instanced) key += 'i';
     if (variant.baseMap) key += 'b';
+    if (variant.bothFaces) key += 'f';
     key += static_cast<char>('0' + variant.pointLights);
     key += '\n';
     for (const std::string& keyword : keywords) {

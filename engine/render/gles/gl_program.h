@@ -49,6 +49,7 @@ struct DrawVariant {
     bool instanced = false;
     bool baseMap = false;
     int pointLights = 0;
+    bool bothFaces = false;  // the draw culls no face
 };
 
 struct Program {

@@ -43,6 +43,33 @@ void CombatHud::Initialize(NavalCombat* battle, std::shared_ptr<engine::Font> ko
     BuildCinematics();
     ApplySafeArea();
     Refresh();
+    BuildMeshes();
+}
+
+// Most panels first show in the middle of a fight (the objective, the tactic cards, the flagship's
+// intro, the boss's bar): every graphic, shown or not, builds its mesh here, so that showing it later
+// rebuilds into storage it has.
+void CombatHud::BuildMeshes() {
+    engine::LayoutRect* area = safe.Get();
+    if (!area) return;
+    // An emblem that changes (a card's with the tactic it offers, the pause button's with the pause)
+    // is drawn once as each it shows, so that its mesh has room for the largest.
+    const auto drawEach = [](NavalGraphic* icon, const auto& shows) {
+        if (!icon) return;
+        const NavalIcon shown = icon->Icon();
+        for (const NavalIcon each : shows) {
+            icon->SetIcon(each);
+            icon->Vertices();
+        }
+        icon->SetIcon(shown);
+    };
+    std::array<NavalIcon, NavalCombat::TacticNames.size()> tacticEmblems{};
+    for (size_t t = 0; t < tacticEmblems.size(); ++t)
+        tacticEmblems[t] = TacticIcon(static_cast<NavalTactic>(t));
+    for (const engine::Handle<NavalGraphic>& icon : tacticIcons) drawEach(icon.Get(), tacticEmblems);
+    drawEach(pauseIcon.Get(), std::array{NavalIcon::Pause, NavalIcon::Play});
+    for (engine::Graphic* graphic : area->Object().GetComponentsInChildren<engine::Graphic>(true))
+        graphic->Vertices();
 }
 
 void CombatHud::ApplySafeArea() {

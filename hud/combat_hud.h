@@ -122,6 +122,7 @@ private:
                               float thickness, Color color);
 
     // --- Battle screen -------------------------------------------------------------------------------
+    void BuildMeshes();
     void BuildCanvas();
     void EnsureEventSystem();
     void BuildStagePlate();

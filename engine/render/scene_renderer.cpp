@@ -184,11 +184,12 @@ struct SceneRenderer::State {
     SceneLighting lighting;
     unsigned cameraStamp = 0;
     const Program* boundProgram = nullptr;
-    // What the looks were last prepared for: the context, how many renderers and lights there were,
-    // and the named looks' changes.
+    // What the looks were last prepared for: the context, how many renderers, lights and cameras there
+    // were, and the named looks' changes.
     unsigned preparedGeneration = 0;
     size_t preparedRenderers = 0;
     size_t preparedLights = 0;
+    size_t preparedCameras = 0;
     unsigned preparedChanges = 0;
 
     explicit State(int s) : samples(s) {}
@@ -260,7 +261,8 @@ struct SceneRenderer::State {
     bool DrawnToWindow() const { return !frame && drawnGeneration == ContextGeneration(); }
 
     void Draw(Scene& scene);
-    // Makes the GPU copy of every mesh a renderer shows, shown now or not, and of every look named
+    // Makes the target of every camera that draws into a texture, on or off, the GPU copy of every
+    // mesh a renderer shows, shown now or not, and of every look named
     // ahead, and the programs each of their materials can be drawn with: alone or instanced, with as
     // many point lights as there are, on or off, that can reach its layer. A battle's pooled ships,
     // shells and effects are made at its start and first shown in the middle of it; their first frame
@@ -288,13 +290,22 @@ struct SceneRenderer::State {
 void SceneRenderer::State::PrepareDraws() {
     const auto& renderers = Renderer::All();
     const auto& lights = Light::All();
+    const auto& eyes = Camera::All();
     if (preparedGeneration == generation && preparedRenderers == renderers.size() &&
-        preparedLights == lights.size() && preparedChanges == PreparedDraws::Changes())
+        preparedLights == lights.size() && preparedCameras == eyes.size() &&
+        preparedChanges == PreparedDraws::Changes())
         return;
     preparedGeneration = generation;
     preparedRenderers = renderers.size();
     preparedLights = lights.size();
+    preparedCameras = eyes.size();
     preparedChanges = PreparedDraws::Changes();
+    // A camera switched on later (a portrait's) draws into its target from its first frame.
+    for (const Camera* eye : eyes)
+        if (const auto& texture = eye->TargetTexture(); texture && !texture->Destroyed()) {
+            if (!texture->IsAllocated()) texture->Allocate();
+            Upload(*texture);
+        }
     std::array<int, SceneLighting::LayerCount> reaching{};
     for (const Light* light : lights)
         if (light->Type() == LightType::Point)
@@ -343,6 +354,7 @@ void SceneRenderer::State::Draw(Scene& scene) {
     drawnGeneration = ContextGeneration();
     lighting = GatherLighting(scene);
     cameras.clear();
+    cameras.reserve(Camera::All().size());  // a camera switched on later (a portrait's) adds none
     for (Camera* camera : Camera::All())
         if (&camera->GetScene() == &scene && camera->IsActiveAndEnabled() && !camera->DestroyPending())
             cameras.push_back(camera);

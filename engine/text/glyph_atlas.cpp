@@ -11,6 +11,9 @@ GlyphAtlas& GlyphAtlas::Shared() {
 }
 
 GlyphAtlas::GlyphAtlas() {
+    // Room for the tallest it grows to, so that a glyph first shown in the middle of a battle does not
+    // grow it through the heap; the rows not yet used are never touched.
+    pixels.reserve(static_cast<size_t>(Width) * MaxHeight);
     pixels.assign(static_cast<size_t>(Width) * height, 0);
     Reset();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -20,7 +22,25 @@ bool AnyVisible(const VertexList& mesh) {
 
 }  // namespace
 
+void CanvasBatch::ReserveForEveryGraphic(const Scene& scene) {
+    reservedForObjects = scene.Objects().size();
+    size_t graphics = 0;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    for (const auto& object : scene.Objects())
+        for (const auto& component : object->Components())
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+                ++graphics;
+                vertexCount += graphic->BuiltMesh().VertexCapacity();
+                indexCount += graphic->BuiltMesh().IndexCapacity();
+            }
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    calls.reserve(graphics);  // at most one a graphic
+}
+
 void CanvasBatch::Build(const Scene& scene) {
+    if (scene.Objects().size() != reservedForObjects) ReserveForEveryGraphic(scene);
     GlyphAtlas& atlas = GlyphAtlas::Shared();
     for (int attempt = 0; attempt < 2; ++attempt) {
         const unsigned generation = atlas.Generation();

@@ -29,12 +29,17 @@ public:
 
 private:
     void Append(DrawnGraphic& drawn);
+    // Room in the stream for every graphic of the scene, shown or not, as much as its mesh has room
+    // for (the meshes' vertices and indices apart, as shapes are not all quads): a panel first shown in the
+    // middle of a battle then does not grow it. Made again whenever the scene's objects change.
+    void ReserveForEveryGraphic(const Scene& scene);
 
     std::vector<DrawnGraphic> drawOrder;
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<UiDrawCall> calls;
     const void* currentKey = nullptr;
+    size_t reservedForObjects = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     const VertexList& MeshFor(const LayoutRect::Resolved& layout);
     // How many times the mesh was rebuilt: tests check that unchanged graphics are not.
     int RebuildCount() const { return rebuilds; }
+    // What the mesh has room for, kept through its rebuilds.
+    const VertexList& BuiltMesh() const { return mesh; }
 
     // Called only for points inside the rectangle, in its local units (relative to the pivot).
     virtual bool HitTest(Vec2 /*localPoint*/) const { return true; }

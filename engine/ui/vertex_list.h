@@ -36,8 +36,10 @@ public:
         vertices.clear();
         indices.clear();
     }
-    // How many quads fit without growing, and room for this many.
-    size_t QuadCapacity() const { return std::min(vertices.capacity() / 4, indices.capacity() / 6); }
+    // How many vertices, indices and quads fit without growing, and room for this many quads.
+    size_t VertexCapacity() const { return vertices.capacity(); }
+    size_t IndexCapacity() const { return indices.capacity(); }
+    size_t QuadCapacity() const { return std::min(VertexCapacity() / 4, IndexCapacity() / 6); }
     void ReserveQuads(size_t quads) {
         vertices.reserve(4 * quads);
         indices.reserve(6 * quads);

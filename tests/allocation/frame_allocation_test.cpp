@@ -391,6 +391,15 @@ TEST_F(DrawnBattle, AtNormalLoadAllocatesNothing) {
     EXPECT_GT(graphics.Renderer().LastFrame().drawCalls, 0);
 }
 
+// The fleet's progress jumped to the flagship's arrival: a tactic offer, an objective and the flagship's
+// intro with its portrait camera all show for the first time, drawn, with nothing from the heap.
+TEST_F(DrawnBattle, TheFlagshipsArrivalAllocatesNothing) {
+    Draw(Load::Normal);
+    run.Probe().FleetKills() = NavalBalance::BossTrigger(LoadStage);
+    EXPECT_EQ(AllocationsOverWindow(), 0);
+    EXPECT_TRUE(run.Probe().BossSpawned());
+}
+
 TEST_F(DrawnBattle, AtPeakAllocatesNothing) {
     Draw(Load::Peak);
     EXPECT_EQ(AllocationsOverWindow(), 0);

@@ -353,7 +353,8 @@ TEST(SteadyBattleFrames, AtPeakAllocateNothing) {
 // renderer and then the interface's renderer attached to the runtime as the game attaches them. Only our
 // own allocations are counted: Mesa takes its memory with C's malloc, which a counting operator new does
 // not see, except for its shader compiler, which runs on this thread while a program or a variant of
-// one is first drawn; the warm-up draws long enough for every one of them to have been made.
+// one is first drawn, and which the counter leaves out as the driver's. The warm-up is as short as the
+// frame benchmark's: what the battle first shows later must have been made ready when it was built.
 class DrawnBattle : public ::testing::Test {
 protected:
     static constexpr int WarmUpFrames = 30;

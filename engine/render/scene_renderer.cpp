@@ -148,6 +148,14 @@ bool HasBaseMap(const Material& material, const MaterialPropertyBlock* block) {
     return t && *t;
 }
 
+// The engine's surface shaders place a mesh's vertices as its model matrix says, so its faces keep
+// the facing they have in the mesh; a shader of its own may move them (the water's swell).
+bool PlacesMeshesRigidly(const Shader& shader) {
+    const std::string_view name = shader.Name();
+    return name == EngineShaders::StandardLit || name == EngineShaders::UnlitOpaque ||
+           name == EngineShaders::UnlitTransparent || name == EngineShaders::UnlitAdditive;
+}
+
 CullMode CullFor(const Material& material, const ShaderDefinition& definition) {
     if (!material.HasFloat("_Cull")) return definition.cull;
     const int value = static_cast<int>(material.GetFloat("_Cull"));
@@ -585,17 +593,30 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
         return;
     }
     const GlMesh* gpu = Upload(*first.mesh);
-    const GlMesh::Range& range = gpu->subMeshes[static_cast<size_t>(first.subMesh)];
+    GlMesh::Range range = gpu->subMeshes[static_cast<size_t>(first.subMesh)];
     glBindVertexArray(gpu->vertexArray);
+    const InstanceData lone{first.renderer->GetTransform().LocalToWorld(), InstanceColorOf(first)};
+    const std::span<const InstanceData> models =
+        batch.kind == DrawKind::Instanced
+            ? std::span<const InstanceData>(instances).subspan(static_cast<size_t>(span.first),
+                                                               static_cast<size_t>(span.count))
+            : std::span<const InstanceData>(&lone, 1);
+    // The faces a view from above sees only from behind are left out before the GPU shades their
+    // corners, where the vertex stage places the mesh as its model matrix says.
+    if (camera.Orthographic() && cull == CullMode::Back && PlacesMeshesRigidly(shader)) {
+        const GLsizei away = FacingAwayTriangles(range, models, -camera.GetTransform().Forward());
+        const size_t indexBytes = gpu->indexType == GL_UNSIGNED_INT ? 4 : 2;
+        range.count -= 3 * away;
+        range.byteOffset += 3 * static_cast<size_t>(away) * indexBytes;
+    }
     if (batch.kind == DrawKind::Instanced) {
         DrawInstances(*gpu, range, span);
         return;
     }
-    const Mat4& model = first.renderer->GetTransform().LocalToWorld();
     if (instanced)
-        SetInstanceConstants({model, InstanceColorOf(first)});
+        SetInstanceConstants(lone);
     else
-        glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &model[0][0]);
+        glUniformMatrix4fv(program->engine.model, 1, GL_FALSE, &lone.model[0][0]);
     glDrawElements(GL_TRIANGLES, range.count, gpu->indexType,
                    reinterpret_cast<const void*>(range.byteOffset));
     RenderStats::Frame().Count(range.count / 3);

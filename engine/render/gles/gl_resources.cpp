@@ -189,6 +189,55 @@ std::vector<std::uint32_t> WeldVertices(std::vector<GlVertex>& vertices) {
     return remap;
 }
 
+namespace {
+// The triangles in the order the GPU copy keeps them: those facing down, steepest step first, then the
+// rest, each step in the mesh's own order; and how many come before the end of each step.
+void OrderFacingDownFirst(const std::vector<Vec3>& positions, const std::vector<std::uint32_t>& triangles,
+                          std::vector<std::uint32_t>& ordered,
+                          std::array<GLsizei, FacingDownSteps.size()>& facingDown) {
+    const size_t count = triangles.size() / 3;
+    std::vector<std::pair<size_t, size_t>> steps(count);  // (step, triangle)
+    for (size_t t = 0; t < count; ++t) {
+        const Vec3 a = positions[triangles[3 * t]];
+        const Vec3 face =
+            glm::cross(positions[triangles[3 * t + 1]] - a, positions[triangles[3 * t + 2]] - a);
+        const float length = glm::length(face);
+        size_t step = FacingDownSteps.size();
+        if (length > 0.0f)
+            while (step > 0 && face.y / length < FacingDownSteps[step - 1]) --step;
+        steps[t] = {step, t};
+    }
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    ordered.clear();
+    for (const auto& [step, t] : steps)
+        ordered.insert(ordered.end(), triangles.begin() + 3 * t, triangles.begin() + 3 * t + 3);
+    for (size_t k = 0; k < FacingDownSteps.size(); ++k)
+        facingDown[k] = static_cast<GLsizei>(
+            std::count_if(steps.begin(), steps.end(), [&](const auto& entry) { return entry.first <= k; }));
+}
+}  // namespace
+
+GLsizei FacingAwayTriangles(const GlMesh::Range& range, std::span<const InstanceData> models, Vec3 toCamera) {
+    // The view's height above each model's horizon, in the model's own space, where the normals are.
+    float lowest = 1.0f;
+    for (const InstanceData& model : models) {
+        const glm::mat3 turn(model.model);
+        if (glm::determinant(turn) <= 0.0f) return 0;
+        lowest = std::min(lowest, glm::normalize(glm::inverse(turn) * toCamera).y);
+    }
+    if (lowest <= 0.0f) return 0;
+    // A face tilted a below the horizon is seen from behind from every view b above it when a + b is
+    // over 90 degrees; three degrees more keep the rasteriser's rounding of thin faces out of it.
+    constexpr float Margin = 3.0f * Pi / 180.0f;
+    const float viewAngle = std::asin(std::min(lowest, 1.0f));
+    const float needed = std::cos(viewAngle - Margin);  // the sine of the tilt a face needs
+    GLsizei away = 0;
+    for (size_t k = 0; k < FacingDownSteps.size(); ++k)
+        if (-FacingDownSteps[k] >= needed) away = range.facingDown[k];
+    return away;
+}
+
 const GlMesh* Upload(const Mesh& mesh) {
     if (auto* ready = Current<GlMesh>(mesh)) return ready;
     GlMesh& gpu = Fresh<GlMesh>(mesh);
@@ -199,10 +248,12 @@ const GlMesh* Upload(const Mesh& mesh) {
     const bool wide = mesh.GetIndexFormat() == IndexFormat::UInt32;
     gpu.indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     std::vector<std::uint8_t> indexBytes;
+    std::vector<std::uint32_t> ordered;
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
         const auto& list = mesh.Triangles(s);
         gpu.subMeshes.push_back({static_cast<GLsizei>(list.size()), indexBytes.size()});
-        for (const std::uint32_t original : list) {
+        OrderFacingDownFirst(mesh.Vertices(), list, ordered, gpu.subMeshes.back().facingDown);
+        for (const std::uint32_t original : ordered) {
             const std::uint32_t index = remap[original];
             if (wide) {
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(&index);

@@ -1,6 +1,7 @@
 #pragma once
 // GPU copies of meshes, textures and render textures, made on first use and remade when the asset changes.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -30,6 +31,12 @@ struct GlResource : GpuResource {
 // One interleaved vertex buffer (position, normal, uv, colour; missing channels filled with the shader
 // contract's defaults; vertices alike in every channel joined) and one index buffer holding every
 // sub-mesh in turn.
+// Each sub-mesh lists the triangles that face down first, the steepest first in steps of five degrees,
+// and the rest as the mesh has them: a view from above sees the first ones from behind, so it can leave
+// them out of the draw instead of having the GPU shade their corners only to cull them.
+inline constexpr std::array<float, 12> FacingDownSteps{-0.9962f, -0.9848f, -0.9659f, -0.9397f,
+                                                       -0.9063f, -0.8660f, -0.8192f, -0.7660f,
+                                                       -0.7071f, -0.6428f, -0.5736f, -0.5f};
 struct GlMesh final : GlResource {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
@@ -38,6 +45,8 @@ struct GlMesh final : GlResource {
     struct Range {
         GLsizei count;
         size_t byteOffset;
+        // facingDown[k]: the first triangles, whose unit face normal's y is below FacingDownSteps[k]
+        std::array<GLsizei, FacingDownSteps.size()> facingDown{};
     };
     std::vector<Range> subMeshes;
     ~GlMesh() override;
@@ -133,6 +142,11 @@ void SetIdentityInstanceModel();
 void SetInstanceConstants(const InstanceData& instance);
 
 const GlMesh* Upload(const Mesh& mesh);
+// How many of the sub-mesh's first triangles an orthographic view shows from behind in every one of the
+// models given: those facing down more steeply than the view looks down on the flattest of them, with a
+// margin of a few degrees, so that no triangle the rasteriser would keep is left out. None when a model
+// mirrors (its triangles' winding turns) or the view looks up at one.
+GLsizei FacingAwayTriangles(const GlMesh::Range& range, std::span<const InstanceData> models, Vec3 toCamera);
 // Makes (or remakes after a size change) a target; null when the GPU refuses it, with an error line.
 std::unique_ptr<GlTarget> MakeTarget(int width, int height, int samples, int depthBits, const char* what);
 GlTarget* Upload(const RenderTexture& texture);

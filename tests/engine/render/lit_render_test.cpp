@@ -342,3 +342,89 @@ TEST_F(LitRender, PartsOfDifferentColoursMergedLookAsTheyDoDrawnOneByOne) {
     EXPECT_GT(Pixels(merged, [](auto p) { return p[0] > 180 && p[1] > 160 && p[2] < 100; }), 300);
     EXPECT_GT(Pixels(merged, [](auto p) { return p[2] > 180 && p[0] < 100; }), 300);
 }
+
+namespace {
+// A faceted ball: every triangle has corners of its own, coloured by the way it faces.
+std::shared_ptr<Mesh> FacetedBall() {
+    std::vector<Vec3> points;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> triangles;
+    const int rings = 8;
+    const int segments = 12;
+    const auto at = [&](int ring, int segment) {
+        const float polar = Pi * static_cast<float>(ring) / rings;
+        const float around = 2.0f * Pi * static_cast<float>(segment) / segments;
+        return Vec3(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+    };
+    const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c) {
+        Vec3 face = glm::cross(b - a, c - a);
+        if (glm::length(face) < 1e-6f) return;
+        if (glm::dot(face, a + b + c) < 0.0f) std::swap(b, c);  // the front faces out
+        face = glm::normalize(glm::cross(b - a, c - a));
+        for (const Vec3& p : {a, b, c}) {
+            triangles.push_back(static_cast<std::uint32_t>(points.size()));
+            points.push_back(p);
+            colors.push_back({0.5f + 0.5f * face.x, 0.5f + 0.5f * face.y, 0.5f + 0.5f * face.z, 1.0f});
+        }
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            triangle(at(r, s), at(r + 1, s), at(r + 1, s + 1));
+            triangle(at(r, s), at(r + 1, s + 1), at(r, s + 1));
+        }
+    auto mesh = Mesh::Create("faceted ball");
+    mesh->SetVertices(std::move(points));
+    mesh->SetColors(std::move(colors));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+}  // namespace
+
+// Under a view from above, the faces that point down steeply enough to be seen from behind by every
+// ball of a batch are left out of the draw, and the balls look exactly as they do through a shader of
+// the same code that the renderer does not know, which leaves nothing out; a tilted ball sees the view
+// lower and leaves fewer out, and with a mirrored one in the batch none are.
+TEST_F(LitRender, FacesSeenFromBehindAreLeftOutWithoutChangingThePicture) {
+    ShaderDefinition elsewhere;
+    elsewhere.name = "Test/Unlit of its own";
+    elsewhere.vertexSource = EngineShaders::SurfaceVertexSource();
+    elsewhere.fragmentSource = R"(
+uniform vec4 _BaseColor;
+in vec4 v_Color;
+out vec4 fragColor;
+void main() { fragColor = engine_Output(engine_InstanceColor(_BaseColor) * v_Color); }
+)";
+    Shader::Register(std::move(elsewhere));
+    const auto mesh = FacetedBall();
+    const int triangles = mesh->TriangleCount();
+    const auto scene = [&](std::string_view shader, bool mirrored) {
+        return [&, shader, mirrored](Scene& scene) {
+            Camera& camera = FrontCamera(scene, 3.0f);
+            camera.GetTransform().SetPosition({0, 8, -8});
+            camera.GetTransform().SetRotation(Euler(40, 0, 0));
+            auto paint = Colored(shader, Color::White());
+            paint->SetEnableInstancing(true);
+            for (int i = 0; i < 3; ++i)
+                Place(scene, "ball", mesh, paint, {-3.0f + 2.5f * static_cast<float>(i), 0, 0}, 1.0f)
+                    .GetTransform()
+                    .SetRotation(Euler(0, 70.0f * static_cast<float>(i), 0));
+            Place(scene, "tilted ball", mesh, paint, {0, 0, 3}, 1.0f)
+                .GetTransform()
+                .SetRotation(Euler(10, 0, 5));
+            if (mirrored)
+                Place(scene, "mirrored ball", mesh, paint, {3, 0, 3}, 1.0f)
+                    .GetTransform()
+                    .SetLocalScale({-1, 1, 1});
+        };
+    };
+    const Image culled = Draw("faces_left_out", scene(EngineShaders::UnlitOpaque, false));
+    ASSERT_FALSE(culled.Empty());
+    const int drawn = graphics->Renderer().LastFrame().triangles;
+    const Image all = Draw("faces_all", scene("Test/Unlit of its own", false));
+    EXPECT_EQ(graphics->Renderer().LastFrame().triangles, 4 * triangles);
+    EXPECT_LT(drawn, 4 * triangles);
+    EXPECT_EQ(DifferingPixels(culled, all), 0);
+    EXPECT_GT(Pixels(culled, [](auto p) { return p[0] + p[1] + p[2] > 60; }), 2000);  // the balls are there
+    Draw("faces_mirrored", scene(EngineShaders::UnlitOpaque, true));
+    EXPECT_EQ(graphics->Renderer().LastFrame().triangles, 5 * triangles);
+}

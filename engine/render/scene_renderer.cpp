@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <tuple>
 
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
@@ -81,37 +82,51 @@ struct MergedMeshes {
     }
     // Room for the members of the frame's merged batches. A battle whose ships come and go merges more
     // in one frame than in any before, so the first time the room is short it is made for every small
-    // mesh of every renderer there is, shown or not, each once per material.
+    // mesh that could merge at once: each renderer's of a material that does not instance, and once
+    // each mesh and material that do (two renderers of those would instance instead).
     void Reserve(const DrawList& list) {
-        size_t vertexCount = 0;
-        size_t indexCount = 0;
-        size_t placedCount = 0;
-        for (const DrawBatch& batch : list.batches) {
-            if (batch.kind != DrawKind::Merged) continue;
-            for (int i = batch.first; i < batch.first + batch.count; ++i) {
-                const DrawItem& item = list.items[static_cast<size_t>(i)];
-                vertexCount += item.mesh->Vertices().size();
-                indexCount += item.mesh->Triangles(item.subMesh).size();
-                ++placedCount;
-            }
-        }
-        if (vertexCount <= vertices.capacity() && indexCount <= indices.capacity() &&
-            placedCount <= placed.capacity())
+        Room need;
+        for (const DrawBatch& batch : list.batches)
+            if (batch.kind == DrawKind::Merged)
+                for (int i = batch.first; i < batch.first + batch.count; ++i) {
+                    const DrawItem& item = list.items[static_cast<size_t>(i)];
+                    need.Add(*item.mesh, item.subMesh);
+                }
+        if (need.vertices <= vertices.capacity() && need.indices <= indices.capacity() &&
+            need.placed <= placed.capacity())
             return;
+        std::vector<std::tuple<const Mesh*, int, const Material*>> instancing;
         for (const Renderer* renderer : Renderer::All()) {
             const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
             const Mesh* mesh = meshRenderer ? meshRenderer->DrawnMesh() : nullptr;
             if (!mesh || mesh->Vertices().size() > MergedMeshVertexLimit) continue;
-            const size_t materials = renderer->SharedMaterials().size();
-            vertexCount += mesh->Vertices().size() * materials;
-            indexCount += static_cast<size_t>(mesh->TriangleCount()) * 3;
-            placedCount += materials;
+            const auto& materials = renderer->SharedMaterials();
+            for (int s = 0; s < std::min(mesh->SubMeshCount(), static_cast<int>(materials.size())); ++s) {
+                const Material* material = materials[static_cast<size_t>(s)].get();
+                if (material && material->EnableInstancing())
+                    instancing.emplace_back(mesh, s, material);
+                else
+                    need.Add(*mesh, s);
+            }
         }
-        vertices.reserve(vertexCount);
-        colors.reserve(vertexCount);
-        indices.reserve(indexCount);
-        placed.reserve(placedCount);
+        std::sort(instancing.begin(), instancing.end());
+        instancing.erase(std::unique(instancing.begin(), instancing.end()), instancing.end());
+        for (const auto& [mesh, subMesh, material] : instancing) need.Add(*mesh, subMesh);
+        vertices.reserve(need.vertices);
+        colors.reserve(need.vertices);
+        indices.reserve(need.indices);
+        placed.reserve(need.placed);
     }
+    struct Room {
+        size_t vertices = 0;
+        size_t indices = 0;
+        size_t placed = 0;
+        void Add(const Mesh& mesh, int subMesh) {
+            vertices += mesh.Vertices().size();
+            indices += mesh.Triangles(subMesh).size();
+            ++placed;
+        }
+    };
     void Append(const DrawItem& item) {
         // A renderer's sub-meshes usually merge with different materials: its vertices serve every one
         // of them that carries the same colour.

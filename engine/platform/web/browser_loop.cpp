@@ -39,7 +39,7 @@ EM_JS(void, ReadSafeAreaInsets, (double* insets), {
     for (let i = 0; i < 4; ++i) HEAPF64[(insets >> 3) + i] = parseFloat(style[sides[i]]) || 0;
 });
 
-// The canvas"s top-left corner in the page, for pointer positions given against the page.
+// The canvas's top-left corner in the page, for pointer positions given against the page.
 EM_JS(void, ReadCanvasOrigin, (const char* selector, double* origin), {
     const canvas = document.querySelector(UTF8ToString(selector));
     const rect = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0 };

@@ -596,7 +596,6 @@ void SceneRenderer::State::DrawItems(const Camera& camera, const engine::DrawBat
     ApplyBlend(definition.blend);
     glDepthMask(definition.depthWrite ? GL_TRUE : GL_FALSE);
     ApplyCull(cull);
-    glUniform1f(program->engine.drawsBothFaces, cull == CullMode::Off ? 1.0f : 0.0f);
     if (batch.kind == DrawKind::Lines) {
         glVertexAttrib3f(1, 0.0f, 1.0f, 0.0f);  // ribbons carry no normal: face up, as the contract says
         DrawWorldSpace(lineArray, span);

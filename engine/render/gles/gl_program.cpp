@@ -21,7 +21,6 @@ uniform vec3 engine_PointLightColor[4];
 uniform float engine_Time;
 uniform vec3 engine_CameraForward;
 uniform float engine_CameraOrthographic;
-uniform float engine_DrawsBothFaces;
 )";
 
 // Lighting for either stage, so a shader can light per vertex where per pixel would cost too much.
@@ -162,7 +161,6 @@ void ReadUniforms(Program& program) {
     e.time = glGetUniformLocation(id, "engine_Time");
     e.cameraForward = glGetUniformLocation(id, "engine_CameraForward");
     e.cameraOrthographic = glGetUniformLocation(id, "engine_CameraOrthographic");
-    e.drawsBothFaces = glGetUniformLocation(id, "engine_DrawsBothFaces");
 
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);

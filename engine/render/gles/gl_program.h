@@ -38,7 +38,6 @@ struct EngineUniforms {
     GLint time = -1;
     GLint cameraForward = -1;
     GLint cameraOrthographic = -1;
-    GLint drawsBothFaces = -1;
 };
 
 // What a draw adds to its material's keywords: whether it is instanced, whether its material (or block)

@@ -19,12 +19,17 @@ bool HoldsCatalogue(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path FindContentFolder(const std::filesystem::path& given) {
+    return FindContentFolder(given, ExecutableFolder());
+}
+
+std::filesystem::path FindContentFolder(const std::filesystem::path& given,
+                                        const std::filesystem::path& executableFolder) {
     if (!given.empty()) return given;
     if (const char* variable = std::getenv("KORVANE_CONTENT"); variable && *variable) return variable;
-    const std::filesystem::path beside = ExecutableFolder() / "content";
+    const std::filesystem::path beside = executableFolder / "content";
     if (HoldsCatalogue(beside)) return beside;
-    const std::filesystem::path installed =
-        std::filesystem::path(KORVANE_INSTALL_PREFIX) / "share/korvane/content";
+    // bin/korvane and share/korvane/content sit side by side under any prefix.
+    const std::filesystem::path installed = executableFolder.parent_path() / "share/korvane/content";
     if (HoldsCatalogue(installed)) return installed;
     return beside;
 }

@@ -1,5 +1,5 @@
 // Where the game looks for its content pack: the command line, then KORVANE_CONTENT, then beside the
-// executable, then under the install prefix.
+// executable, then in the installed tree around the executable.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,6 +70,32 @@ TEST(ContentFolder, EmptyVariableIsUnset) {
                     found.parent_path().filename() == "korvane")
             << found;
     }
+}
+
+// An installed tree as bin/ and share/ under a scratch prefix of this test's own, with a pack in
+// either place or both: the first that holds a catalogue wins, and a folder without one is passed over.
+TEST(ContentFolder, FindsThePackOfAnInstalledTreeWhereverItIs) {
+    const ContentVariable variable(nullptr);
+    const std::filesystem::path prefix =
+        std::filesystem::temp_directory_path() / ("korvane-content-folder-" + std::to_string(::getpid()));
+    const std::filesystem::path bin = prefix / "bin";
+    const std::filesystem::path beside = bin / "content";
+    const std::filesystem::path installed = prefix / "share/korvane/content";
+    struct Case {
+        bool besideHasPack, installedHasPack;
+        std::filesystem::path expected;
+    };
+    for (const Case& c : {Case{false, true, installed}, Case{true, true, beside}, Case{true, false, beside},
+                          Case{false, false, beside}}) {
+        std::filesystem::remove_all(prefix);
+        std::filesystem::create_directories(beside);
+        std::filesystem::create_directories(installed);
+        if (c.besideHasPack) std::ofstream(beside / "catalogue.json") << "{}";
+        if (c.installedHasPack) std::ofstream(installed / "catalogue.json") << "{}";
+        EXPECT_EQ(engine::FindContentFolder({}, bin), c.expected)
+            << "beside " << c.besideHasPack << ", installed " << c.installedHasPack;
+    }
+    std::filesystem::remove_all(prefix);
 }
 
 }  // namespace

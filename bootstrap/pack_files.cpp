@@ -6,9 +6,7 @@
 #include <stdexcept>
 
 namespace Korvane::Bootstrap {
-namespace {
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::filesystem::path temporary = path;
     temporary += ".partial";
@@ -20,8 +18,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::rename(temporary, path);
 }
 
-}  // namespace
-
 std::string PackFiles::Add(std::string path, std::string bytes) {
     for (const File& file : files) {
         if (file.path == path) throw std::logic_error("two assets of the pack share the file " + path);
@@ -32,8 +28,8 @@ std::string PackFiles::Add(std::string path, std::string bytes) {
 
 void PackFiles::WriteAll(const std::filesystem::path& folder, const std::string& catalogue) const {
     const bool olderPack = std::filesystem::exists(folder / "catalogue.json");
-    for (const File& file : files) WriteFile(folder / file.path, file.bytes);
-    WriteFile(folder / "catalogue.json", catalogue);
+    for (const File& file : files) WriteWholeFile(folder / file.path, file.bytes);
+    WriteWholeFile(folder / "catalogue.json", catalogue);
     if (olderPack) RemoveLeftovers(folder);
 }
 

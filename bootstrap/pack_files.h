@@ -27,5 +27,8 @@ private:
 };
 
 std::string ReadWholeFile(const std::filesystem::path& path);
+// Writes through a temporary name and a rename (making the folders on the way), so the file is either
+// the old one or the whole new one.
+void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace Korvane::Bootstrap

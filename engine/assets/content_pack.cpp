@@ -1,13 +1,17 @@
 #include "engine/assets/content_pack.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "engine/assets/model_loader.h"
+#include "engine/assets/pack_file.h"
 #include "engine/assets/png.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
@@ -32,27 +36,34 @@ struct Where {
     }
 };
 
-// The file a path value names inside the pack, or empty (after an error line) when the value is not a
-// relative path that stays in the pack.
-std::string PackFile(const Json& value, const Where& where, std::string_view kind) {
+// A file the catalogue names, as read from the pack.
+struct PackBytes {
+    std::string file;  // its path, for the loaders' own messages
+    std::vector<unsigned char> bytes;
+};
+
+// The bytes of the file a path value names, or nothing (after one error line) when the value is not a
+// path or the file is refused: it must stay in the pack, be a regular file and fit its kind's cap.
+std::optional<PackBytes> ReadPackValue(const Json& value, const Where& where, std::string_view kind,
+                                       std::uintmax_t cap) {
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
         where.NotA(kind);
-        return {};
+        return std::nullopt;
     }
     const std::filesystem::path relative(value.get<std::string>());
-    bool inside = relative.is_relative() && !relative.has_root_name();
-    for (const auto& part : relative) inside = inside && part != "..";
-    if (!inside) {
-        Log::Error(where.Catalogue() + ": \"" + where.field +
-                   "\" names a file outside the pack: " + relative.string());
-        return {};
+    std::string reason;
+    std::optional<std::vector<unsigned char>> bytes = ReadPackFile(where.folder, relative, cap, reason);
+    if (!bytes) {
+        Log::Error(where.Catalogue() + ": \"" + where.field + "\" names " + relative.string() + ", which " +
+                   reason);
+        return std::nullopt;
     }
-    return (where.folder / relative).string();
+    return PackBytes{(where.folder / relative).string(), std::move(*bytes)};
 }
 
 std::shared_ptr<Model> LoadModelValue(const Json& value, const Where& where) {
-    const std::string file = PackFile(value, where, "a model path");
-    return file.empty() ? nullptr : LoadModel(file);
+    const std::optional<PackBytes> read = ReadPackValue(value, where, "a model path", PackFileCaps::Model);
+    return read ? LoadModel(read->file) : nullptr;
 }
 
 std::shared_ptr<Texture> LoadTextureValue(const Json& value, const Where& where) {
@@ -62,9 +73,10 @@ std::shared_ptr<Texture> LoadTextureValue(const Json& value, const Where& where)
         where.NotA("a texture {\"file\", \"wrap\": \"repeat\" or \"clamp\"}");
         return nullptr;
     }
-    const std::string file = PackFile(value["file"], where, "a texture");
-    if (file.empty()) return nullptr;
-    std::shared_ptr<Texture2D> texture = LoadTexture(file);
+    const std::optional<PackBytes> read =
+        ReadPackValue(value["file"], where, "a texture", PackFileCaps::Image);
+    if (!read) return nullptr;
+    std::shared_ptr<Texture2D> texture = DecodeTexture(read->bytes, read->file);
     if (texture && wrap && *wrap == "clamp") texture->SetWrap(WrapMode::Clamp);
     return texture;
 }
@@ -78,6 +90,18 @@ const Json& Section(const Json& material, const char* key) {
     return std::string_view(key) == "keywords" ? emptyArray : emptyObject;
 }
 
+// A number a float holds: one beyond its range would turn into an infinity, or worse, on conversion.
+bool IsFloat(const Json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool IsInt(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
 // A material's value is checked whole before anything is loaded, so a malformed one costs no file reads.
 bool IsMaterial(const Json& value) {
     if (!value.is_object() || !value.contains("shader") || !value["shader"].is_string()) return false;
@@ -88,14 +112,14 @@ bool IsMaterial(const Json& value) {
         !sectionIs("textures", Json::value_t::object) || !sectionIs("keywords", Json::value_t::array))
         return false;
     if (value.contains("name") && !value["name"].is_string()) return false;
-    if (value.contains("renderQueue") && !value["renderQueue"].is_number_integer()) return false;
+    if (value.contains("renderQueue") && !IsInt(value["renderQueue"])) return false;
     for (const Json& color : Section(value, "colors")) {
         if (!color.is_array() || color.size() != 4) return false;
         for (const Json& channel : color)
-            if (!channel.is_number()) return false;
+            if (!IsFloat(channel)) return false;
     }
     for (const Json& number : Section(value, "floats"))
-        if (!number.is_number()) return false;
+        if (!IsFloat(number)) return false;
     for (const Json& keyword : Section(value, "keywords"))
         if (!keyword.is_string()) return false;
     return true;
@@ -142,21 +166,21 @@ ContentPack& ContentPack::operator=(ContentPack&&) noexcept = default;
 ContentPack::~ContentPack() = default;
 
 ContentPack ContentPack::Open(const std::filesystem::path& folder) {
-    const std::filesystem::path file = folder / "catalogue.json";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         Log::Error("no content pack at " + folder.string() + ": the folder does not exist");
         return {folder, nullptr};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("no content pack at " + folder.string() + ": it has no readable catalogue.json");
+    std::string reason;
+    const auto text = ReadPackFile(folder, "catalogue.json", PackFileCaps::Catalogue, reason);
+    if (!text) {
+        Log::Error("no content pack at " + folder.string() + ": its catalogue.json " + reason);
         return {folder, nullptr};
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto catalogue = std::make_unique<Json>(Json::parse(text, nullptr, false));
+    auto catalogue = std::make_unique<Json>(Json::parse(text->begin(), text->end(), nullptr, false));
     if (catalogue->is_discarded() || !catalogue->is_object()) {
-        Log::Error(file.string() + " is not a JSON object: the content pack is unusable");
+        Log::Error((folder / "catalogue.json").string() +
+                   " is not a JSON object: the content pack is unusable");
         return {folder, nullptr};
     }
     return {folder, std::move(catalogue)};
@@ -204,22 +228,25 @@ void ContentPack::Read(std::string_view field, std::shared_ptr<Texture>& texture
 
 void ContentPack::Read(std::string_view field, std::shared_ptr<const SoundClip>& sound) const {
     const Json* value = Field(field);
-    const std::string file = value ? PackFile(*value, {folder, std::string(field)}, "a sound path") : "";
-    sound = file.empty() ? nullptr : LoadWav(file);
+    const std::optional<PackBytes> read =
+        value ? ReadPackValue(*value, {folder, std::string(field)}, "a sound path", PackFileCaps::Sound)
+              : std::nullopt;
+    sound = read ? LoadWav(std::as_bytes(std::span(read->bytes)), read->file) : nullptr;
 }
 
 void ContentPack::Read(std::string_view field, std::shared_ptr<Font>& font) const {
     const Json* value = Field(field);
-    const std::string file = value ? PackFile(*value, {folder, std::string(field)}, "a font path") : "";
-    font = file.empty() ? nullptr : Font::Load(file);
+    std::optional<PackBytes> read =
+        value ? ReadPackValue(*value, {folder, std::string(field)}, "a font path", PackFileCaps::Font)
+              : std::nullopt;
+    font = read ? Font::FromMemory(std::move(read->bytes), read->file) : nullptr;
 }
 
 void ContentPack::Read(std::string_view field, Vec3& vector) const {
     vector = Vec3(0.0f);
     const Json* value = Field(field);
     if (!value) return;
-    const auto isNumber = [](const Json& element) { return element.is_number(); };
-    if (!value->is_array() || value->size() != 3 || !std::all_of(value->begin(), value->end(), isNumber)) {
+    if (!value->is_array() || value->size() != 3 || !std::all_of(value->begin(), value->end(), IsFloat)) {
         Where{folder, std::string(field)}.NotA("a vector [x, y, z]");
         return;
     }

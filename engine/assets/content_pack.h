@@ -6,9 +6,10 @@
 // with the engine's loaders; the caller maps fields by name onto its own record.
 //
 // Nothing here throws. A field that is null reads as empty; one that is absent, or whose value is not of
-// the kind asked for, reads as empty with one line naming the field; a file that is missing or broken
-// leaves its value empty with one error line naming the file. Paths are relative to the pack folder and
-// may not leave it.
+// the kind asked for, reads as empty with one line naming the field; a file that is missing, refused or
+// broken leaves its value empty with one error line naming the file. Every file, the catalogue too, is
+// read once through ReadPackFile (pack_file.h), and its loader decodes those very bytes: paths are
+// relative to the pack folder and may not leave it, symlinks included, and each kind has a size cap.
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -32,6 +32,42 @@ std::optional<std::vector<unsigned char>> Refuse(std::string& reason, std::strin
     return std::nullopt;
 }
 
+// Non-blocking, so a FIFO cannot stall the start: its kind is refused once it is open.
+constexpr int OpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+// Reads a file just opened (a negative descriptor when the open failed): a regular file of at most
+// maxBytes, judged on the open file itself, so a device or a file that grows meanwhile cannot run
+// memory out.
+std::optional<std::vector<unsigned char>> ReadOpenedFile(int descriptor, std::uintmax_t maxBytes,
+                                                         std::string& reason) {
+    const OpenFile file{descriptor};
+    if (file.descriptor < 0) return Refuse(reason, "cannot be read");
+    struct stat status {};
+    if (::fstat(file.descriptor, &status) != 0) return Refuse(reason, "cannot be read");
+    if (!S_ISREG(status.st_mode)) return Refuse(reason, "is not a regular file");
+    const std::string tooLarge = "is larger than the " + DescribeSize(maxBytes) + " cap";
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return Refuse(reason, tooLarge);
+
+    // The size seen above is only a hint: a file that grows while it is read stops at the cap. The one
+    // byte of room past it is where the end of the file shows.
+    std::vector<unsigned char> bytes(static_cast<size_t>(status.st_size) + 1);
+    size_t length = 0;
+    while (true) {
+        if (length == bytes.size()) {
+            if (length > maxBytes) return Refuse(reason, tooLarge);
+            bytes.resize(std::min<std::uintmax_t>(maxBytes + 1, std::max<std::uintmax_t>(length * 2, 4096)));
+        }
+        const ssize_t count = ::read(file.descriptor, bytes.data() + length, bytes.size() - length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return Refuse(reason, "cannot be read");
+        if (count == 0) break;
+        length += static_cast<size_t>(count);
+    }
+    if (length > maxBytes) return Refuse(reason, tooLarge);
+    bytes.resize(length);
+    return bytes;
+}
+
 }  // namespace
 
 std::string DescribeSize(std::uintmax_t bytes) {
@@ -58,33 +94,15 @@ std::optional<std::vector<unsigned char>> ReadPackFile(const std::filesystem::pa
     if (!IsWithin(target, root)) return Refuse(reason, "leaves the pack");
 
     // The resolved path holds no symlink, so one swapped in after the check is refused rather than
-    // followed; non-blocking so a FIFO cannot stall the start, and its kind is refused next.
-    const OpenFile file{::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)};
-    if (file.descriptor < 0) return Refuse(reason, "cannot be read");
-    struct stat status {};
-    if (::fstat(file.descriptor, &status) != 0) return Refuse(reason, "cannot be read");
-    if (!S_ISREG(status.st_mode)) return Refuse(reason, "is not a regular file");
-    const std::string tooLarge = "is larger than the " + DescribeSize(maxBytes) + " cap";
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return Refuse(reason, tooLarge);
+    // followed.
+    return ReadOpenedFile(::open(target.c_str(), OpenFlags | O_NOFOLLOW), maxBytes, reason);
+}
 
-    // The size seen above is only a hint: a file that grows while it is read stops at the cap. The one
-    // byte of room past it is where the end of the file shows.
-    std::vector<unsigned char> bytes(static_cast<size_t>(status.st_size) + 1);
-    size_t length = 0;
-    while (true) {
-        if (length == bytes.size()) {
-            if (length > maxBytes) return Refuse(reason, tooLarge);
-            bytes.resize(std::min<std::uintmax_t>(maxBytes + 1, std::max<std::uintmax_t>(length * 2, 4096)));
-        }
-        const ssize_t count = ::read(file.descriptor, bytes.data() + length, bytes.size() - length);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return Refuse(reason, "cannot be read");
-        if (count == 0) break;
-        length += static_cast<size_t>(count);
-    }
-    if (length > maxBytes) return Refuse(reason, tooLarge);
-    bytes.resize(length);
-    return bytes;
+std::optional<std::vector<unsigned char>> ReadRegularFile(const std::filesystem::path& path,
+                                                          std::uintmax_t maxBytes, std::string& reason) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return Refuse(reason, "does not exist");
+    return ReadOpenedFile(::open(path.c_str(), OpenFlags), maxBytes, reason);
 }
 
 }  // namespace engine

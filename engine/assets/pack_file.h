@@ -33,6 +33,11 @@ std::optional<std::vector<unsigned char>> ReadPackFile(const std::filesystem::pa
                                                        const std::filesystem::path& relative,
                                                        std::uintmax_t maxBytes, std::string& reason);
 
+// The bytes of a regular file of at most maxBytes, symlinks followed wherever they lead: for a path the
+// program itself chose, such as a test's fixture or a system font. Refuses as ReadPackFile does.
+std::optional<std::vector<unsigned char>> ReadRegularFile(const std::filesystem::path& path,
+                                                          std::uintmax_t maxBytes, std::string& reason);
+
 // "16 MB", "512 KB" or "100 bytes": a cap as the messages say it.
 std::string DescribeSize(std::uintmax_t bytes);
 

@@ -1,9 +1,9 @@
 #include "engine/audio/wav_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <optional>
 
+#include "engine/assets/pack_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -128,18 +128,21 @@ std::shared_ptr<SoundClip> DecodeWav(std::span<const std::byte> bytes, std::stri
                                        WidenSamples(*data, format->bits));
 }
 
-std::shared_ptr<SoundClip> LoadWav(const std::filesystem::path& path) {
+std::shared_ptr<SoundClip> LoadWav(std::span<const std::byte> bytes, const std::filesystem::path& file) {
     std::string error;
-    std::shared_ptr<SoundClip> clip;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open the file";
-    } else {
-        const std::vector<char> text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        clip = DecodeWav(std::as_bytes(std::span(text)), path.stem().string(), error);
-    }
-    if (!clip) Log::Error("cannot load sound " + path.string() + ": " + error);
+    std::shared_ptr<SoundClip> clip = DecodeWav(bytes, file.stem().string(), error);
+    if (!clip) Log::Error("cannot load sound " + file.string() + ": " + error);
     return clip;
+}
+
+std::shared_ptr<SoundClip> LoadWav(const std::filesystem::path& path) {
+    std::string reason;
+    const auto bytes = ReadRegularFile(path, PackFileCaps::Sound, reason);
+    if (!bytes) {
+        Log::Error("cannot load sound " + path.string() + ": it " + reason);
+        return nullptr;
+    }
+    return LoadWav(std::as_bytes(std::span(*bytes)), path);
 }
 
 std::vector<std::byte> EncodeWav(const SoundClip& clip) {

@@ -13,8 +13,11 @@
 
 namespace engine {
 
-// The clip named after the file's stem, or null with one error line naming the file and the fault.
+// The clip named after the file's stem, or null with one error line naming the file and the fault (a
+// file that is not a regular one, or larger than the pack's sound cap, is not read).
 std::shared_ptr<SoundClip> LoadWav(const std::filesystem::path& path);
+// The same for the bytes already read from `file`.
+std::shared_ptr<SoundClip> LoadWav(std::span<const std::byte> bytes, const std::filesystem::path& file);
 
 // The clip in the bytes of a WAV file, or null with the fault in `error`.
 std::shared_ptr<SoundClip> DecodeWav(std::span<const std::byte> bytes, std::string name, std::string& error);

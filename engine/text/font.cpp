@@ -3,12 +3,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
+#include "engine/assets/pack_file.h"
 #include "engine/core/log.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,37 @@ float FromFixed(FT_Pos value) {
 // few hundred glyphs.
 constexpr size_t ReservedGlyphs = 2048;
 
+// Characters a font rightly draws as nothing: spaces, invisible marks and Hangul's filler letters.
+bool IsBlank(FT_ULong c) {
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x115F || c == 0x1160 ||
+           (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) ||
+           c == 0x3000 || c == 0x3164 || c == 0xFEFF || c == 0xFFA0;
+}
+
+std::string CodePoint(FT_ULong c) {
+    return fmt::format("U+{:04X}", c);
+}
+
+// FreeType reads a face lazily, so a font cut short or damaged past the tables it checks on opening
+// would only fail when a glyph is first drawn, mid-battle. So every character the font maps is loaded
+// once here (outlines only, unscaled: a few milliseconds for a whole Hangul font) and must have an
+// outline unless it is blank, and the characters any label may need, printable ASCII for numbers and
+// tags and the ellipsis of a cut line, must be there. Empty when the font is sound.
+std::string FindDamage(FT_Face face) {
+    for (FT_ULong c = 0x20; c <= 0x7E; ++c)
+        if (FT_Get_Char_Index(face, c) == 0) return "it has no glyph for " + CodePoint(c);
+    if (FT_Get_Char_Index(face, EllipsisCharacter) == 0)
+        return "it has no glyph for " + CodePoint(EllipsisCharacter);
+    FT_UInt index = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &index); index != 0; c = FT_Get_Next_Char(face, c, &index)) {
+        const bool loaded =
+            FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
+        if (!loaded || (!IsBlank(c) && face->glyph->outline.n_contours <= 0))
+            return "its glyph for " + CodePoint(c) + " is damaged";
+    }
+    return {};
+}
+
 }  // namespace
 
 int GlyphPixelSize(float pixels) {
@@ -38,19 +71,13 @@ int GlyphPixelSize(float pixels) {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        Log::Error("cannot read the font " + path + ": no such file");
+    std::string reason;
+    std::optional<std::vector<unsigned char>> bytes = ReadRegularFile(path, PackFileCaps::Font, reason);
+    if (!bytes) {
+        Log::Error("cannot read the font " + path + ": it " + reason);
         return nullptr;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Error("cannot read the font " + path + ": the file cannot be opened");
-        return nullptr;
-    }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
-    return FromMemory(std::move(bytes), path);
+    return FromMemory(std::move(*bytes), path);
 }
 
 std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> bytes, const std::string& name) {
@@ -61,9 +88,10 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> bytes, const s
         Log::Error("cannot read the font " + name + ": not a font file FreeType understands");
         return nullptr;
     }
-    if (!FT_IS_SCALABLE(face)) {
+    const std::string fault = !FT_IS_SCALABLE(face) ? "it has no scalable outlines" : FindDamage(face);
+    if (!fault.empty()) {
         FT_Done_Face(face);
-        Log::Error("cannot read the font " + name + ": it has no scalable outlines");
+        Log::Error("cannot read the font " + name + ": " + fault);
         return nullptr;
     }
     return std::shared_ptr<Font>(new Font(face, std::move(bytes), name, GlyphAtlas::Shared()));

@@ -2,10 +2,13 @@
 // clear line, and leaves exactly the affected roles empty for the battle's own check to decide.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/pack_file.h"
 #include "engine/core/log.h"
 #include "pack_copy.h"
 #include "rules/naval_content.h"
@@ -39,6 +42,39 @@ void Remove(const PackCopy& pack, const std::string& file) {
 void Truncate(const PackCopy& pack, const std::string& file) {
     const auto path = pack.Folder() / file;
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+}
+
+// Replaces a file of the pack with a symlink to `target`.
+std::function<void(const PackCopy&)> Link(const std::string& file, std::filesystem::path target) {
+    return [file, target](const PackCopy& pack) {
+        Remove(pack, file);
+        std::filesystem::create_symlink(target, pack.Folder() / file);
+    };
+}
+
+// A well-formed greyscale PNG of side × side pixels (one bit each, all black): a few kilobytes on
+// disk that decode to side² RGBA pixels.
+std::string WidePng(std::uint32_t side) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        const std::string body = type + data;
+        const auto crc =
+            crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + body +
+               bigEndian(static_cast<std::uint32_t>(crc));
+    };
+    const std::string rows(static_cast<size_t>(side) * (1 + side / 8), '\0');  // filter byte + bits per row
+    std::string deflated(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf length = static_cast<uLongf>(deflated.size());
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+              static_cast<uLong>(rows.size()), 9);
+    deflated.resize(length);
+    const std::string header = bigEndian(side) + bigEndian(side) + std::string{1, 0, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", deflated) +
+           chunk("IEND", "");
 }
 
 std::function<void(const PackCopy&)> Edit(std::function<void(Json&)> edit) {
@@ -109,14 +145,56 @@ const std::vector<DamageCase> Cases = {
      {"raiderShip"}},
     {"PathLeavingThePack",
      Edit([](Json& c) { c["raiderShip"] = "../content/models/raider.glb"; }),
-     {"\"raiderShip\" names a file outside the pack"},
+     {"\"raiderShip\" names ../content/models/raider.glb, which leaves the pack"},
      {},
      {"raiderShip"}},
     {"AbsolutePath",
      Edit([](Json& c) { c["cannonSound"] = "/etc/hostname"; }),
-     {"\"cannonSound\" names a file outside the pack"},
+     {"\"cannonSound\" names /etc/hostname, which leaves the pack"},
      {},
      {"cannonSound"}},
+    // Files that are not what they claim to be are refused before they are read.
+    {"SoundFieldNamingAFolder",
+     Edit([](Json& c) { c["cannonSound"] = "sounds"; }),
+     {"\"cannonSound\" names sounds, which is not a regular file"},
+     {},
+     {"cannonSound"}},
+    {"SoundLinkedToDevZero",
+     Link("sounds/cannon.wav", "/dev/zero"),
+     {"\"cannonSound\" names sounds/cannon.wav, which leaves the pack"},
+     {},
+     {"cannonSound"}},
+    {"CatalogueLinkedToDevZero",
+     Link("catalogue.json", "/dev/zero"),
+     {"its catalogue.json leaves the pack"},
+     {},
+     Everything},
+    {"CatalogueOverItsCap",
+     [](const PackCopy& pack) {
+         pack.EditCatalogue(
+             [](Json& c) { c["padding"] = std::string(engine::PackFileCaps::Catalogue, ' '); });
+     },
+     {"its catalogue.json is larger than the 1 MB cap"},
+     {},
+     Everything},
+    // The build's own sound, whole and playable but outside this pack, is refused all the same.
+    {"SoundLinkedOutOfThePack",
+     [](const PackCopy& pack) { Link("sounds/cannon.wav", BuiltPack() / "sounds/cannon.wav")(pack); },
+     {"\"cannonSound\" names sounds/cannon.wav, which leaves the pack"},
+     {},
+     {"cannonSound"}},
+    {"SoundLinkedToAnotherInsideThePack", Link("sounds/cannon.wav", "impact.wav"), {}, {}, {}},
+    {"TextureAboveThePixelCap",
+     [](const PackCopy& pack) { pack.Write("textures/pine_bark.png", WidePng(16384)); },
+     {"pine_bark.png: 16384 × 16384 pixels is more than the cap"},
+     {},
+     {"pineBarkTexture"}},
+    // FreeType opens a font cut short and fails only when a glyph is drawn, so the load draws them all.
+    {"FontCutInHalf",
+     [](const PackCopy& pack) { Truncate(pack, "fonts/KorvaneGothic.ttf"); },
+     {"KorvaneGothic.ttf: its glyph for"},
+     {},
+     {"koreanFont"}},
     {"UnknownShader",
      Edit([](Json& c) { c["ocean"]["shader"] = "Korvane/Nothing"; }),
      {"\"ocean\" names the shader \"Korvane/Nothing\""},

@@ -241,7 +241,7 @@ TEST(WavFile, BrokenOrMissingFileGivesOneErrorNamingItAndNoClip) {
     const auto missing = OutputDir() / "never_written.wav";
     EXPECT_EQ(LoadWav(missing), nullptr);
     EXPECT_EQ(log.Texts(LogLevel::Error),
-              std::vector<std::string>{"cannot load sound " + missing.string() + ": cannot open the file"});
+              std::vector<std::string>{"cannot load sound " + missing.string() + ": it does not exist"});
 }
 
 TEST(WavFile, EncodedClipDecodesToTheSameSound) {

@@ -19,10 +19,10 @@ TEST(FontLoading, AMissingOrUnreadableFileGivesOneClearErrorAndNoFont) {
         const char* reason;
     };
     const Case cases[] = {
-        {"/nonexistent/NanumGothic.ttf", "no such file"},
+        {"/nonexistent/NanumGothic.ttf", "does not exist"},
         {garbage.string(), "not a font file"},
         {empty.string(), "not a font file"},
-        {std::filesystem::temp_directory_path().string(), "no such file"},  // a folder
+        {std::filesystem::temp_directory_path().string(), "is not a regular file"},  // a folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

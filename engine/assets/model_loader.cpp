@@ -1,109 +1,21 @@
 #include "engine/assets/model_loader.h"
 
+#include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
 #include <cstring>
 #include <filesystem>
-#include <optional>
+#include <limits>
 
+#include "engine/assets/gltf_accessor.h"
+#include "engine/assets/gltf_node_tree.h"
+#include "engine/assets/pack_file.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
 namespace {
-// A broken file is reported once, by the loader, with what was wrong.
-struct Broken {
-    std::string why;
-};
-
-struct Elements {
-    const unsigned char* first;
-    size_t stride;
-};
-
-// Where an accessor's elements lie, checked to stay inside its view and buffer.
-Elements Locate(const tinygltf::Model& gltf, const tinygltf::Accessor& accessor, size_t element) {
-    if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(gltf.bufferViews.size()))
-        throw Broken{"an accessor has no buffer view"};
-    const tinygltf::BufferView& view = gltf.bufferViews[static_cast<size_t>(accessor.bufferView)];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(gltf.buffers.size()))
-        throw Broken{"a buffer is missing"};
-    const std::vector<unsigned char>& data = gltf.buffers[static_cast<size_t>(view.buffer)].data;
-    const size_t stride = view.byteStride ? view.byteStride : element;
-    const size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0 &&
-        (start + stride * (accessor.count - 1) + element > data.size() ||
-         accessor.byteOffset + stride * (accessor.count - 1) + element > view.byteLength))
-        throw Broken{"an accessor runs past its buffer"};
-    return {data.data() + start, stride};
-}
-
-// The elements of an accessor as floats (normalised integers mapped to 0..1), checked against its buffer.
-std::vector<float> ReadFloats(const tinygltf::Model& gltf, int index, int wantComponents) {
-    if (index < 0 || index >= static_cast<int>(gltf.accessors.size())) throw Broken{"an accessor is missing"};
-    const tinygltf::Accessor& accessor = gltf.accessors[static_cast<size_t>(index)];
-    const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
-    const int componentSize =
-        tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
-    if (accessor.sparse.isSparse) throw Broken{"sparse accessors are not supported"};
-    const bool colourWithoutAlpha = wantComponents == 4 && components == 3;
-    if (componentSize <= 0 || (components != wantComponents && !colourWithoutAlpha))
-        throw Broken{"an accessor has an unexpected type"};
-    const Elements elements = Locate(gltf, accessor, static_cast<size_t>(components * componentSize));
-
-    std::vector<float> values;
-    values.reserve(accessor.count * static_cast<size_t>(wantComponents));
-    for (size_t i = 0; i < accessor.count; ++i) {
-        const unsigned char* at = elements.first + elements.stride * i;
-        for (int c = 0; c < wantComponents; ++c) {
-            if (c >= components) {
-                values.push_back(1.0f);  // a colour without alpha is opaque
-                continue;
-            }
-            const unsigned char* p = at + static_cast<size_t>(c * componentSize);
-            switch (accessor.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: {
-                    float f;
-                    std::memcpy(&f, p, sizeof f);
-                    values.push_back(f);
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    values.push_back(static_cast<float>(*p) / 255.0f);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    std::uint16_t s;
-                    std::memcpy(&s, p, sizeof s);
-                    values.push_back(static_cast<float>(s) / 65535.0f);
-                    break;
-                }
-                default:
-                    throw Broken{"an accessor has an unsupported component type"};
-            }
-        }
-    }
-    return values;
-}
-
-std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& gltf, int index) {
-    const tinygltf::Accessor& accessor = gltf.accessors.at(static_cast<size_t>(index));
-    const int type = accessor.componentType;
-    if (type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
-        type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
-        throw Broken{"indices are not unsigned integers"};
-    const size_t size =
-        static_cast<size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(type)));
-    const Elements elements = Locate(gltf, accessor, size);
-    std::vector<std::uint32_t> indices(accessor.count);
-    for (size_t i = 0; i < accessor.count; ++i) {
-        std::uint32_t value = 0;
-        std::memcpy(&value, elements.first + elements.stride * i, size);  // little-endian, as glTF is
-        indices[i] = value;
-    }
-    return indices;
-}
-
 Vec3 Mirrored(Vec3 v) {
     return {-v.x, v.y, v.z};
 }
@@ -124,7 +36,7 @@ std::shared_ptr<Mesh> BuildMesh(const tinygltf::Model& gltf, const tinygltf::Mes
             auto it = primitive.attributes.find(name);
             return it == primitive.attributes.end() ? -1 : it->second;
         };
-        if (attribute("POSITION") < 0) throw Broken{"a primitive has no positions"};
+        if (attribute("POSITION") < 0) throw BrokenGltf("a primitive has no positions");
         const auto base = static_cast<std::uint32_t>(positions.size());
         const std::vector<float> p = ReadFloats(gltf, attribute("POSITION"), 3);
         const size_t count = p.size() / 3;
@@ -170,10 +82,10 @@ std::shared_ptr<Mesh> BuildMesh(const tinygltf::Model& gltf, const tinygltf::Mes
         } else {
             for (size_t i = 0; i < count; ++i) indices.push_back(static_cast<std::uint32_t>(i));
         }
-        if (indices.size() % 3 != 0) throw Broken{"a primitive's index count is not a multiple of 3"};
+        if (indices.size() % 3 != 0) throw BrokenGltf("a primitive's index count is not a multiple of 3");
         for (size_t i = 0; i < indices.size(); i += 3) {
             if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count)
-                throw Broken{"an index points past the vertices"};
+                throw BrokenGltf("an index points past the vertices");
             // The mirror turns each triangle inside out; swapping two corners turns it back.
             const std::uint32_t a = base + indices[i];
             const std::uint32_t b = base + indices[i + 1];
@@ -250,10 +162,12 @@ void ReadNode(const tinygltf::Node& source, ModelNode& node) {
         node.scale = {static_cast<float>(source.scale[0]), static_cast<float>(source.scale[1]),
                       static_cast<float>(source.scale[2])};
     if (!source.matrix.empty())
-        throw Broken{"node \"" + source.name + "\" uses a matrix; only TRS is supported"};
+        throw BrokenGltf("node \"" + source.name + "\" uses a matrix; only TRS is supported");
 }
 
 std::shared_ptr<Model> Convert(const tinygltf::Model& gltf, std::string name) {
+    const int sceneIndex = gltf.defaultScene >= 0 ? gltf.defaultScene : 0;
+    CheckNodeForest(gltf, sceneIndex);
     auto model = std::make_shared<Model>();
     model->name = std::move(name);
     std::vector<std::shared_ptr<Texture2D>> images;
@@ -278,7 +192,6 @@ std::shared_ptr<Model> Convert(const tinygltf::Model& gltf, std::string name) {
             if (child >= 0 && child < nodeCount) node.children.push_back(child);
         model->nodes.push_back(std::move(node));
     }
-    const int sceneIndex = gltf.defaultScene >= 0 ? gltf.defaultScene : 0;
     if (sceneIndex < static_cast<int>(gltf.scenes.size()))
         for (int top : gltf.scenes[static_cast<size_t>(sceneIndex)].nodes)
             if (top >= 0 && top < nodeCount) model->roots.push_back(top);
@@ -289,26 +202,112 @@ std::string FirstLine(const std::string& text) {
     const std::string line = text.substr(0, text.find('\n'));
     return line.empty() ? "not a readable binary glTF file" : line;
 }
-}  // namespace
 
-std::shared_ptr<Model> LoadModel(const std::string& path) {
-    const auto fail = [&](const std::string& why) -> std::shared_ptr<Model> {
-        Log::Error("cannot read the model " + path + ": " + why);
-        return nullptr;
+// A pack's models embed their buffers and images, so loading one opens no other file: a buffer or image
+// URI could name any file on the machine ("../../.." and on, or an absolute path). Every file tinygltf
+// asks for is refused, and the first one named is reported.
+struct ExternalFiles {
+    std::string firstAsked;
+};
+
+tinygltf::FsCallbacks RefuseExternalFiles(ExternalFiles& asked) {
+    tinygltf::FsCallbacks callbacks{};
+    // Said to exist, so that tinygltf goes on to read it and the refusal below learns its name.
+    callbacks.FileExists = [](const std::string&, void*) { return true; };
+    callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
+    callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string* error, const std::string& path,
+                                 void* user) {
+        auto& files = *static_cast<ExternalFiles*>(user);
+        // The name is the file's own text: one line of it keeps the refusal one line.
+        if (files.firstAsked.empty())
+            files.firstAsked = path.empty() ? "(empty)" : path.substr(0, path.find('\n'));
+        if (error) *error = "external files are not read";
+        return false;
     };
-    if (!std::filesystem::is_regular_file(path)) return fail("no such file");
+    callbacks.WriteWholeFile = [](std::string*, const std::string&, const std::vector<unsigned char>&,
+                                  void*) { return false; };
+    callbacks.user_data = &asked;
+    return callbacks;
+}
+
+// Whether an image stored in a buffer view lies inside its buffer: tinygltf hands it to the decoder
+// straight from the view, unchecked. (An image from a data URI was decoded into bytes of its own.)
+bool InsideItsBuffer(const tinygltf::Model& gltf, const tinygltf::Image& image, int size) {
+    if (image.bufferView < 0) return true;
+    const tinygltf::BufferView& view = gltf.bufferViews.at(static_cast<size_t>(image.bufferView));
+    const tinygltf::Buffer& buffer = gltf.buffers.at(static_cast<size_t>(view.buffer));
+    return size >= 0 && static_cast<size_t>(size) == view.byteLength &&
+           ElementsFit(buffer.data.size(), view.byteOffset, 1, view.byteLength, view.byteLength);
+}
+
+// An embedded image is decoded only from inside its buffer and when its picture fits the pack's cap, so
+// a small file cannot ask for a gigabyte of pixels.
+bool LoadCheckedImage(tinygltf::Image* image, int index, std::string* error, std::string* warning, int width,
+                      int height, const unsigned char* bytes, int size, void* model) {
+    if (!InsideItsBuffer(*static_cast<const tinygltf::Model*>(model), *image, size)) {
+        if (error) *error = "an image runs past its buffer";
+        return false;
+    }
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(bytes, size, &pictureWidth, &pictureHeight, &channels) &&
+        static_cast<std::uint64_t>(pictureWidth) * static_cast<std::uint64_t>(pictureHeight) >
+            PackFileCaps::ImagePixels) {
+        if (error)
+            *error = "an image has more pixels than the cap of " + std::to_string(PackFileCaps::ImagePixels);
+        return false;
+    }
+    return tinygltf::LoadImageData(image, index, error, warning, width, height, bytes, size, nullptr);
+}
+
+std::shared_ptr<Model> Parse(std::span<const unsigned char> glb, const std::string& name) {
+    if (glb.size() > std::numeric_limits<unsigned int>::max()) throw BrokenGltf("the file is too large");
     tinygltf::TinyGLTF loader;
+    ExternalFiles asked;
     tinygltf::Model gltf;
+    loader.SetFsCallbacks(RefuseExternalFiles(asked));
+    loader.SetImageLoader(LoadCheckedImage, &gltf);
     std::string error;
     std::string warning;
-    if (!loader.LoadBinaryFromFile(&gltf, &error, &warning, path)) return fail(FirstLine(error));
+    const bool read = loader.LoadBinaryFromMemory(&gltf, &error, &warning, glb.data(),
+                                                  static_cast<unsigned int>(glb.size()));
+    if (!asked.firstAsked.empty())
+        throw BrokenGltf("it names the external file " + asked.firstAsked +
+                         "; a pack's model embeds its buffers and images");
+    if (!read) throw BrokenGltf(FirstLine(error));
+    return Convert(gltf, name);
+}
+}  // namespace
+
+std::shared_ptr<Model> LoadModelFromBytes(std::span<const unsigned char> glb, const std::string& file) {
+    const auto fail = [&](const std::string& why) -> std::shared_ptr<Model> {
+        Log::Error("cannot read the model " + file + ": " + why);
+        return nullptr;
+    };
+    // Whatever the file holds, the game goes on without the model: every refusal, the library's and the
+    // standard library's included, ends here as the one line.
     try {
-        return Convert(gltf, std::filesystem::path(path).stem().string());
-    } catch (const Broken& broken) {
-        return fail(broken.why);
-    } catch (const std::out_of_range&) {
-        return fail("an index points past the file's tables");
+        return Parse(glb, std::filesystem::path(file).stem().string());
+    } catch (const BrokenGltf& broken) {
+        return fail(broken.what());
+    } catch (const std::bad_alloc&) {
+        return fail("it asks for more memory than there is");
+    } catch (const std::exception& exception) {
+        return fail(std::string("the glTF reader failed (") + exception.what() + ")");
     }
+}
+
+std::shared_ptr<Model> LoadModel(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::string reason;
+    const auto bytes = ReadPackFile(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."),
+                                    file.filename(), PackFileCaps::Model, reason);
+    if (!bytes) {
+        Log::Error("cannot read the model " + path + ": it " + reason);
+        return nullptr;
+    }
+    return LoadModelFromBytes(*bytes, path);
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 // glTF exporter would write (right-handed, counter-clockwise front faces).
 #include <tiny_gltf.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,15 +37,26 @@ public:
     tinygltf::Model gltf;
 
     bool Write(const std::string& path) {
+        Finish();
+        tinygltf::TinyGLTF writer;
+        return writer.WriteGltfSceneToFile(&gltf, path, true, true, false, true);
+    }
+    std::vector<unsigned char> Glb() {
+        Finish();
+        std::ostringstream out;
+        tinygltf::TinyGLTF writer;
+        writer.WriteGltfSceneToStream(&gltf, out, false, true);
+        const std::string text = out.str();
+        return {text.begin(), text.end()};
+    }
+
+private:
+    void Finish() {
         tinygltf::Buffer buffer;
         buffer.data = bytes;
         gltf.buffers = {buffer};
         gltf.asset.version = "2.0";
-        tinygltf::TinyGLTF writer;
-        return writer.WriteGltfSceneToFile(&gltf, path, true, true, false, true);
     }
-
-private:
     int Accessor(const void* data, size_t size, int componentType, int type, size_t count, int target) {
         while (bytes.size() % 4 != 0) bytes.push_back(0);
         tinygltf::BufferView view;
@@ -67,7 +81,7 @@ private:
 // A model as an exporter writes it: root "Frigate" at (2, 0, 0) turned 90° about y, with the child "Hull"
 // whose mesh has two primitives: a red triangle facing +z (counter-clockwise seen from +z) at x > 0 and a
 // blue one below it, both 1 unit from the origin.
-inline bool WriteFrigate(const std::string& path) {
+inline GlbBuilder Frigate() {
     GlbBuilder b;
     const int red = b.Material("Hull paint", {0.8, 0.1, 0.1, 1.0}, 0.25);
     const int blue = b.Material("Keel", {0.1, 0.2, 0.9, 1.0});
@@ -99,7 +113,57 @@ inline bool WriteFrigate(const std::string& path) {
     scene.nodes = {0};
     b.gltf.scenes = {scene};
     b.gltf.defaultScene = 0;
-    return b.Write(path);
+    return b;
+}
+
+inline bool WriteFrigate(const std::string& path) {
+    return Frigate().Write(path);
+}
+
+// A .glb's two chunks: the JSON that describes the model and the binary buffer its views point into.
+struct GlbChunks {
+    nlohmann::json json;
+    std::vector<unsigned char> bin;
+};
+
+inline std::uint32_t ReadWord(const std::vector<unsigned char>& glb, size_t at) {
+    std::uint32_t word = 0;
+    if (at + 4 <= glb.size()) std::memcpy(&word, glb.data() + at, 4);
+    return word;
+}
+
+// The chunks of a well-formed .glb (as GlbBuilder writes it).
+inline GlbChunks SplitGlb(const std::vector<unsigned char>& glb) {
+    const size_t jsonLength = ReadWord(glb, 12);
+    const size_t binAt = 20 + jsonLength;
+    const size_t binLength = ReadWord(glb, binAt);
+    GlbChunks chunks;
+    chunks.json = nlohmann::json::parse(glb.begin() + 20, glb.begin() + static_cast<std::ptrdiff_t>(binAt));
+    const auto bin = glb.begin() + static_cast<std::ptrdiff_t>(binAt + 8);
+    chunks.bin.assign(bin, bin + static_cast<std::ptrdiff_t>(binLength));
+    return chunks;
+}
+
+// A .glb of the chunks, each padded to four bytes as the format asks (the JSON with spaces).
+inline std::vector<unsigned char> JoinGlb(const GlbChunks& chunks) {
+    std::string json = chunks.json.dump();
+    while (json.size() % 4 != 0) json.push_back(' ');
+    std::vector<unsigned char> bin = chunks.bin;
+    while (bin.size() % 4 != 0) bin.push_back(0);
+    std::vector<unsigned char> glb;
+    const auto word = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) glb.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    };
+    word(0x46546C67);  // "glTF"
+    word(2);
+    word(static_cast<std::uint32_t>(12 + 8 + json.size() + 8 + bin.size()));
+    word(static_cast<std::uint32_t>(json.size()));
+    word(0x4E4F534A);  // "JSON"
+    glb.insert(glb.end(), json.begin(), json.end());
+    word(static_cast<std::uint32_t>(bin.size()));
+    word(0x004E4942);  // "BIN"
+    glb.insert(glb.end(), bin.begin(), bin.end());
+    return glb;
 }
 
 inline std::string TestFile(const std::string& name) {

@@ -63,7 +63,7 @@ std::optional<PackBytes> ReadPackValue(const Json& value, const Where& where, st
 
 std::shared_ptr<Model> LoadModelValue(const Json& value, const Where& where) {
     const std::optional<PackBytes> read = ReadPackValue(value, where, "a model path", PackFileCaps::Model);
-    return read ? LoadModel(read->file) : nullptr;
+    return read ? LoadModelFromBytes(read->bytes, read->file) : nullptr;
 }
 
 std::shared_ptr<Texture> LoadTextureValue(const Json& value, const Where& where) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../storage/temp_folder.h"
+
 namespace engine::testing {
 
 class GlbBuilder {
@@ -166,11 +168,12 @@ inline std::vector<unsigned char> JoinGlb(const GlbChunks& chunks) {
     return glb;
 }
 
+// Where a test writes a file it then reads back. CTest runs every test in a process of its own, many at
+// once, so each process writes into a fresh folder of its own, removed when it ends: in one shared folder
+// a test rewriting frigate.glb truncates the file another test's loader is reading at that moment.
 inline std::string TestFile(const std::string& name) {
-    const char* folder = std::getenv("KORVANE_TEST_OUTPUT");
-    std::filesystem::path path = folder && *folder ? folder : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(path);
-    return (path / name).string();
+    static const TempFolder folder;
+    return (folder.Path() / name).string();
 }
 
 }  // namespace engine::testing

@@ -209,14 +209,17 @@ std::vector<int> EntriesOfGrades(std::initializer_list<int> grades) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShipChoice,
-    testing::Values(ChoiceCase{"Sloop", 1, 0.5f, {}, {}, 0},
-                    ChoiceCase{"BusyAndSinkingAreSkipped", 1, 0.5f, {0}, {1}, 3},
-                    ChoiceCase{"Gunboat", 1, 0.9f, {}, {}, 2},
-                    ChoiceCase{"NoSloopLeftTakesAGunboat", 1, 0.5f, EntriesOfGrades({1}), {}, 2},
-                    // Stage 1 fields grades 1 and 2 only, though grades 3 and 4 lie free.
-                    ChoiceCase{"CeilingBarsHeavierGrades", 1, 0.5f, EntriesOfGrades({1, 2}), {}, -1},
-                    ChoiceCase{"Cruiser", 6, 1.0f, {}, {}, 5}, ChoiceCase{"Frigate", 13, 1.0f, {}, {}, 9},
-                    ChoiceCase{"NoFrigateLeftTakesTheFirstFree", 13, 1.0f, EntriesOfGrades({4}), {0}, 1}),
+    testing::Values(
+        ChoiceCase{"Sloop", 1, 0.5f, {}, {}, 0}, ChoiceCase{"BusyAndSinkingAreSkipped", 1, 0.5f, {0}, {1}, 3},
+        ChoiceCase{"Gunboat", 1, 0.9f, {}, {}, 2},
+        ChoiceCase{"NoSloopLeftTakesAGunboat", 1, 0.5f, EntriesOfGrades({1}), {}, 2},
+        // Stage 1 fields grades 1 and 2 only, though grades 3 and 4 lie free.
+        ChoiceCase{"CeilingBarsHeavierGrades", 1, 0.5f, EntriesOfGrades({1, 2}), {}, -1},
+        ChoiceCase{"Cruiser", 6, 1.0f, {}, {}, 5},
+        // Stage 12 still fields grade 3 at most: with grades 1 to 3 afloat, the frigates stay home.
+        ChoiceCase{"CeilingAtStageTwelve", 12, 1.0f, EntriesOfGrades({1, 2, 3}), {}, -1},
+        ChoiceCase{"Frigate", 13, 1.0f, {}, {}, 9},
+        ChoiceCase{"NoFrigateLeftTakesTheFirstFree", 13, 1.0f, EntriesOfGrades({4}), {0}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FleetSpawn, HullGrowsWithTheFleetsProgress) {

@@ -320,6 +320,7 @@ struct LimitCase {
     int leftInQuota;
     int afloat;  // ships already fighting
     int expected;
+    int kills = 0;
 };
 
 class PackLimits : public testing::TestWithParam<LimitCase> {};
@@ -330,6 +331,7 @@ TEST_P(PackLimits, HoldThePackToTheQuotaAndTheLiveShipLimit) {
     NavalCombatProbe probe = sea.probe();
     for (int n = 0; n < test.afloat; ++n) probe.Enemies()[static_cast<size_t>(n)].alive = true;
     probe.EnemiesDeployed() = sea.run.combat->EnemyQuota() - test.leftInQuota;
+    probe.FleetKills() = test.kills;
     probe.PackAngle() = 1.0f;
     engine::Random::Script({0.0f, 0.456f});
     probe.SpawnPack(5, 14.0f);
@@ -346,7 +348,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackLimits,
                          testing::Values(LimitCase{"Full", 50, 0, 5}, LimitCase{"TwoLeftInQuota", 2, 0, 2},
                                          LimitCase{"QuotaDeployed", 0, 0, 0},
                                          LimitCase{"NearTheLimit", 50, 24, 3},
-                                         LimitCase{"AtTheLimit", 50, 27, 0}),
+                                         LimitCase{"AtTheLimit", 50, 27, 0},
+                                         // 114 of 152 sunk: the limit counts them against four fifths
+                                         // of the quota, 27 + 7 = 34 rather than 27 + 6.
+                                         LimitCase{"LateInTheBattle", 8, 30, 4, 114}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FleetPack, EndsEarlyWhenThePoolRunsDry) {

@@ -170,6 +170,12 @@ TEST_F(CombatHudReadouts, TicksAreAtLeastATenthOfASecondApartAndGoOnWhilePaused)
     PausedFrames(31);
     EXPECT_EQ(Text("toast"), "");
     EXPECT_EQ(battle.Element("pauseIcon").GetComponent<NavalGraphic>()->Icon(), NavalIcon::Play);
+
+    // A two-second hitch is one tick, not twenty made up over the frames after it.
+    hud().Notify("소식");
+    PausedFrames(1, 2.0f);
+    PausedFrames(60, 1.0f / 60.0f);
+    EXPECT_EQ(Text("toast"), "소식");
 }
 
 TEST_F(CombatHudReadouts, DamageShowsRoundedUpAndFlashesTheHullBarAtTheNextTick) {

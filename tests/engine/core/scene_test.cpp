@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/headless/headless_driver.h"
 
 using namespace engine;
@@ -60,19 +62,40 @@ TEST(SceneLifecycle, StartsBeforeTheFirstFrameAndRunsInCreationOrder) {
               (Lines{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
-TEST(SceneLifecycle, AddedDuringUpdateStartsNextFrame) {
-    Journal journal;
-    HeadlessDriver driver([&](Scene& scene) {
-        auto& a = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
-        a.onUpdate = [&] {
-            if (!scene.Find("late")) scene.CreateObject("late").AddComponent<Recorder>(journal, "late");
-        };
-    });
-    driver.Step();
-    EXPECT_EQ(journal.Take(), (Lines{"a.Start", "a.Update", "a.LateUpdate"}));
-    driver.Step();
-    EXPECT_EQ(journal.Take(),
-              (Lines{"late.Start", "a.Update", "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+TEST(SceneLifecycle, AddedOrSwitchedOnDuringUpdateStartsNextFrame) {
+    struct Case {
+        const char* name;
+        // Makes "a" bring in the behaviour "late" from its first Update.
+        std::function<void(Scene&, Recorder& a, Journal&)> build;
+    };
+    const Case cases[] = {
+        {"added",
+         [](Scene& scene, Recorder& a, Journal& journal) {
+             a.onUpdate = [&scene, &journal] {
+                 if (!scene.Find("late")) scene.CreateObject("late").AddComponent<Recorder>(journal, "late");
+             };
+         }},
+        // Already in the list behind "a", so the same Update pass reaches it.
+        {"switched on",
+         [](Scene& scene, Recorder& a, Journal& journal) {
+             auto& late = scene.CreateObject("late").AddComponent<Recorder>(journal, "late");
+             late.SetEnabled(false);
+             journal.Take();  // its OnDisable
+             a.onUpdate = [&late] { late.SetEnabled(true); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        HeadlessDriver driver([&](Scene& scene) {
+            c.build(scene, scene.CreateObject("a").AddComponent<Recorder>(journal, "a"), journal);
+        });
+        driver.Step();
+        EXPECT_EQ(journal.Take(), (Lines{"a.Start", "a.Update", "a.LateUpdate"}));
+        driver.Step();
+        EXPECT_EQ(journal.Take(),
+                  (Lines{"late.Start", "a.Update", "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+    }
 }
 
 TEST(SceneLifecycle, DisabledOrInactiveBehavioursGetNoFrameCalls) {

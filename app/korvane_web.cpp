@@ -26,7 +26,7 @@
 namespace {
 
 constexpr auto Flags = Korvane::WithBattleFlags(std::to_array<engine::FlagSpec>({
-    {"frames", engine::FlagKind::Count, "N", "stop after N frames, saving as a quit does"},
+    {"frames", engine::FlagKind::Positive, "N", "stop after N frames (N >= 1), saving as a quit does"},
     {"fixed-step", engine::FlagKind::Switch, "", "step every frame 1/60 s, as the desktop's --headless"},
 }));
 

@@ -4,16 +4,34 @@
 
 namespace engine {
 namespace {
-bool ParseCount(const std::string& text, int& out) {
+bool ParseCount(const std::string& text, int& out, int least = 0) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
+    return ec == std::errc() && ptr == end && out >= least;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseCount(text.substr(0, x), w) && ParseCount(text.substr(x + 1), h) && w >= 1 && h >= 1;
+    return ParseCount(text.substr(0, x), w, 1) && ParseCount(text.substr(x + 1), h, 1);
+}
+
+bool ParseValue(FlagKind kind, const std::string& value) {
+    int a = 0;
+    int b = 0;
+    switch (kind) {
+        case FlagKind::Switch:
+            return true;
+        case FlagKind::Count:
+            return ParseCount(value, a);
+        case FlagKind::Positive:
+            return ParseCount(value, a, 1);
+        case FlagKind::Text:
+            return !value.empty();
+        case FlagKind::PixelSize:
+            return ParseSize(value, a, b);
+    }
+    return false;
 }
 }  // namespace
 
@@ -58,12 +76,7 @@ std::optional<ParsedFlags> ParseFlags(std::span<const FlagSpec> specs, int argc,
             return std::nullopt;
         }
         const std::string value = argv[++i];
-        int a = 0;
-        int b = 0;
-        const bool valid = spec->kind == FlagKind::Text    ? !value.empty()
-                           : spec->kind == FlagKind::Count ? ParseCount(value, a)
-                                                           : ParseSize(value, a, b);
-        if (!valid) {
+        if (!ParseValue(spec->kind, value)) {
             error = "bad value '" + value + "' for " + arg + " (" + spec->valueName + ")";
             return std::nullopt;
         }

@@ -10,6 +10,7 @@ namespace engine {
 enum class FlagKind {
     Switch,    // --name
     Count,     // --name N, a whole number >= 0
+    Positive,  // --name N, a whole number >= 1
     Text,      // --name VALUE
     PixelSize  // --name WxH, both >= 1
 };
@@ -24,6 +25,7 @@ struct FlagSpec {
 class ParsedFlags {
 public:
     bool Has(const std::string& name) const { return values.count(name) != 0; }
+    // The value of a Count or Positive flag, or the fallback when the flag is not given.
     int Count(const std::string& name, int fallback) const;
     std::string Text(const std::string& name, const std::string& fallback = {}) const;
     // Width and height of a PixelSize flag.

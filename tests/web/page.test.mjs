@@ -50,8 +50,12 @@ test('a download that fails says so and offers a retry that loads the game', asy
 });
 
 test('an address the game does not understand says so', async () => {
-  const page = await shared.browser.newPage();
-  await page.goto(`${shared.server.url}?stage=abc`);
-  const shown = await problemShown(page);
-  assert.match(shown.text, /주소의 설정/);
+  // frames=0 would otherwise never stop, as it would end a run of no frames at all.
+  for (const address of ['?stage=abc', '?frames=0']) {
+    const page = await shared.browser.newPage();
+    await page.goto(`${shared.server.url}${address}`);
+    const shown = await problemShown(page);
+    assert.match(shown.text, /주소의 설정/, address);
+    await page.close();
+  }
 });

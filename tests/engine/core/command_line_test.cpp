@@ -7,6 +7,7 @@ using namespace engine;
 namespace {
 constexpr FlagSpec Specs[] = {
     {"stage", FlagKind::Count, "N", "stage"},
+    {"frames", FlagKind::Positive, "N", "frames"},  // 1 or more
     {"window", FlagKind::PixelSize, "WxH", "size"},
     {"content", FlagKind::Text, "DIR", "content"},
     {"headless", FlagKind::Switch, "", "headless"},
@@ -20,10 +21,12 @@ std::optional<ParsedFlags> Parse(std::vector<const char*> args, std::string& err
 
 TEST(CommandLine, AcceptsEachKindOfFlag) {
     std::string error;
-    auto flags =
-        Parse({"--stage", "7", "--window", "2400x1080", "--content", "/tmp/pack", "--headless"}, error);
+    auto flags = Parse(
+        {"--stage", "7", "--frames", "1", "--window", "2400x1080", "--content", "/tmp/pack", "--headless"},
+        error);
     ASSERT_TRUE(flags) << error;
     EXPECT_EQ(flags->Count("stage", 0), 7);
+    EXPECT_EQ(flags->Count("frames", 0), 1);
     EXPECT_EQ(flags->Size("window"), (std::pair{2400, 1080}));
     EXPECT_EQ(flags->Text("content"), "/tmp/pack");
     EXPECT_TRUE(flags->Has("headless"));
@@ -32,8 +35,8 @@ TEST(CommandLine, AcceptsEachKindOfFlag) {
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--stag", "7"},       {"stage"},           {"--stage"},
-        {"--stage", "-1"},     {"--stage", "7x"},   {"--window", "1600"},
+        {"--stag", "7"},       {"stage"},           {"--stage"},        {"--stage", "-1"},
+        {"--stage", "7x"},     {"--frames", "0"},   {"--frames", "-2"}, {"--window", "1600"},
         {"--window", "0x900"}, {"--window", "axb"}, {"--content", ""},
     };
     for (const auto& args : bad) {

@@ -10,6 +10,7 @@
 #include "engine/audio/device_clip_cache.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl/alsa_messages.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,9 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSdlAudio() {
+    // Without a device the warning below says why in one line; ALSA's own account of the search is held
+    // back, and printed only when a device opens after all.
+    HeldAlsaMessages alsa;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Audio::WarnNoSoundDevice(SDL_GetError());
         return nullptr;
@@ -80,6 +84,7 @@ std::unique_ptr<AudioOutput> OpenSdlAudio() {
         Audio::WarnNoSoundDevice(reason);
         return nullptr;
     }
+    alsa.Print();
     Mix_AllocateChannels(VoiceChannels::Count);
     return std::make_unique<SdlAudio>();
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -36,6 +40,38 @@ public:
 private:
     const char* name;
     std::string previous;
+};
+
+// Everything written to stderr (fd 2, where SDL's libraries print too) while alive, as lines.
+class StderrCapture {
+public:
+    StderrCapture() : file(std::tmpfile()), saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        dup2(fileno(file), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        Restore();
+        std::fclose(file);
+    }
+    std::vector<std::string> Lines() {
+        Restore();
+        std::rewind(file);
+        std::vector<std::string> lines;
+        char line[1024];
+        while (std::fgets(line, sizeof line, file)) lines.emplace_back(line);
+        return lines;
+    }
+
+private:
+    void Restore() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+    std::FILE* file;
+    int saved;
 };
 
 }  // namespace
@@ -92,11 +128,22 @@ TEST(SdlAudio, ABusyMixerDropsShotsButKeepsTheLoopAndStaleVoicesLetGo) {
     EXPECT_TRUE(output->IsPlaying(next));
 }
 
+// Without a device to open, the game's one warning is the only line on stderr, however much the sound
+// library itself would say.
 TEST(SdlAudio, NoDeviceGivesOneWarningAndNoOutput) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    LogCapture log;
-    EXPECT_EQ(OpenSdlAudio(), nullptr);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
-    EXPECT_NE(log.Lines()[0].text.find("sound is off"), std::string::npos) << log.Lines()[0].text;
+    // ALSA's default device on a card that is not there: ALSA alone prints eight lines about it.
+    ScopedEnv card("ALSA_CARD", "korvane-no-such-card");
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv chosen("SDL_AUDIODRIVER", driver);
+        LogCapture log;
+        StderrCapture stderrLines;
+        EXPECT_EQ(OpenSdlAudio(), nullptr);
+        const std::vector<std::string> printed = stderrLines.Lines();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find("sound is off"), std::string::npos) << log.Lines()[0].text;
+        ASSERT_EQ(printed.size(), 1u) << ::testing::PrintToString(printed);
+        EXPECT_NE(printed[0].find(log.Lines()[0].text), std::string::npos) << printed[0];
+    }
 }

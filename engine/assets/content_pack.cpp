@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -42,28 +43,34 @@ struct PackBytes {
     std::vector<unsigned char> bytes;
 };
 
-// The bytes of the file a path value names, or nothing (after one error line) when the value is not a
-// path or the file is refused: it must stay in the pack, be a regular file and fit its kind's cap.
-std::optional<PackBytes> ReadPackValue(const Json& value, const Where& where, std::string_view kind,
-                                       std::uintmax_t cap) {
+// The asset `decode` makes of the file a path value names, or null after one error line: when the value
+// is not a path, when the file is refused (it must stay in the pack, be a regular file and fit its kind's
+// cap) or when decoding fails. The loaders report their own faults, but the libraries under them and the
+// allocator can still throw, and a pack must never stop the game, so a throw ends as the file's line too.
+template <class Decode>
+auto LoadPackValue(const Json& value, const Where& where, std::string_view kind, std::uintmax_t cap,
+                   Decode decode) -> decltype(decode(std::declval<PackBytes>())) {
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
         where.NotA(kind);
-        return std::nullopt;
+        return nullptr;
     }
     const std::filesystem::path relative(value.get<std::string>());
-    std::string reason;
-    std::optional<std::vector<unsigned char>> bytes = ReadPackFile(where.folder, relative, cap, reason);
-    if (!bytes) {
+    const std::string file = (where.folder / relative).string();
+    try {
+        std::string reason;
+        std::optional<std::vector<unsigned char>> bytes = ReadPackFile(where.folder, relative, cap, reason);
+        if (bytes) return decode(PackBytes{file, std::move(*bytes)});
         Log::Error(where.Catalogue() + ": \"" + where.field + "\" names " + relative.string() + ", which " +
                    reason);
-        return std::nullopt;
+    } catch (const std::exception& error) {
+        Log::Error("cannot load " + file + ": " + error.what());
     }
-    return PackBytes{(where.folder / relative).string(), std::move(*bytes)};
+    return nullptr;
 }
 
 std::shared_ptr<Model> LoadModelValue(const Json& value, const Where& where) {
-    const std::optional<PackBytes> read = ReadPackValue(value, where, "a model path", PackFileCaps::Model);
-    return read ? LoadModelFromBytes(read->bytes, read->file) : nullptr;
+    return LoadPackValue(value, where, "a model path", PackFileCaps::Model,
+                         [](const PackBytes& read) { return LoadModelFromBytes(read.bytes, read.file); });
 }
 
 std::shared_ptr<Texture> LoadTextureValue(const Json& value, const Where& where) {
@@ -73,10 +80,9 @@ std::shared_ptr<Texture> LoadTextureValue(const Json& value, const Where& where)
         where.NotA("a texture {\"file\", \"wrap\": \"repeat\" or \"clamp\"}");
         return nullptr;
     }
-    const std::optional<PackBytes> read =
-        ReadPackValue(value["file"], where, "a texture", PackFileCaps::Image);
-    if (!read) return nullptr;
-    std::shared_ptr<Texture2D> texture = DecodeTexture(read->bytes, read->file);
+    std::shared_ptr<Texture2D> texture =
+        LoadPackValue(value["file"], where, "a texture", PackFileCaps::Image,
+                      [](const PackBytes& read) { return DecodeTexture(read.bytes, read.file); });
     if (texture && wrap && *wrap == "clamp") texture->SetWrap(WrapMode::Clamp);
     return texture;
 }
@@ -228,18 +234,19 @@ void ContentPack::Read(std::string_view field, std::shared_ptr<Texture>& texture
 
 void ContentPack::Read(std::string_view field, std::shared_ptr<const SoundClip>& sound) const {
     const Json* value = Field(field);
-    const std::optional<PackBytes> read =
-        value ? ReadPackValue(*value, {folder, std::string(field)}, "a sound path", PackFileCaps::Sound)
-              : std::nullopt;
-    sound = read ? LoadWav(std::as_bytes(std::span(read->bytes)), read->file) : nullptr;
+    sound = value ? LoadPackValue(*value, {folder, std::string(field)}, "a sound path", PackFileCaps::Sound,
+                                  [](const PackBytes& read) {
+                                      return LoadWav(std::as_bytes(std::span(read.bytes)), read.file);
+                                  })
+                  : nullptr;
 }
 
 void ContentPack::Read(std::string_view field, std::shared_ptr<Font>& font) const {
     const Json* value = Field(field);
-    std::optional<PackBytes> read =
-        value ? ReadPackValue(*value, {folder, std::string(field)}, "a font path", PackFileCaps::Font)
-              : std::nullopt;
-    font = read ? Font::FromMemory(std::move(read->bytes), read->file) : nullptr;
+    font = value ? LoadPackValue(
+                       *value, {folder, std::string(field)}, "a font path", PackFileCaps::Font,
+                       [](PackBytes read) { return Font::FromMemory(std::move(read.bytes), read.file); })
+                 : nullptr;
 }
 
 void ContentPack::Read(std::string_view field, Vec3& vector) const {

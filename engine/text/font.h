@@ -39,7 +39,9 @@ public:
     static constexpr int MinPixelSize = 1;
     static constexpr int MaxPixelSize = 256;
 
-    // Null, after one error line naming the file, when it is missing or not a font FreeType reads.
+    // Null, after one error line naming the file, when it is missing, larger than the pack's font cap,
+    // not a font FreeType reads, or damaged: FreeType reads glyphs lazily, so each one the font maps is
+    // loaded here once, and printable ASCII and the ellipsis, which any label may need, must be there.
     static std::shared_ptr<Font> Load(const std::string& path);
     static std::shared_ptr<Font> FromMemory(std::vector<unsigned char> bytes, const std::string& name);
 

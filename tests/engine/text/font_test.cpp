@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "bootstrap/pack_font.h"
 #include "engine/core/log.h"
+#include "engine/text/text_layout.h"
+#include "nanum_font_fixture.h"
 
 using namespace engine;
 
@@ -36,4 +40,40 @@ TEST(FontLoading, AMissingOrUnreadableFileGivesOneClearErrorAndNoFont) {
     }
     std::filesystem::remove(garbage);
     std::filesystem::remove(empty);
+}
+
+// FreeType opens a face without reading its glyphs, so a damaged font would load and then fail when a
+// glyph is first drawn, mid-battle: the load draws every glyph once and refuses the font instead.
+TEST(FontLoading, AFontThatCannotDrawWhatLabelsNeedIsRefusedAtLoad) {
+    std::ifstream in(engine::testing::NanumGothicPath, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto bytes = [](const std::string& text) {
+        return std::vector<unsigned char>(text.begin(), text.end());
+    };
+    struct Case {
+        const char* name;
+        std::string font;
+        const char* reason;  // null: the font loads
+    };
+    const Case cases[] = {
+        {"whole", whole, nullptr},
+        {"cut in half", whole.substr(0, whole.size() / 2), "is damaged"},
+        {"without Latin letters", Korvane::Bootstrap::SubsetFont(whole, {U'가', EllipsisCharacter}),
+         "it has no glyph for U+0020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const std::shared_ptr<Font> font = Font::FromMemory(bytes(c.font), c.name);
+        if (!c.reason) {
+            EXPECT_TRUE(font);
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        EXPECT_FALSE(font);
+        const auto errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.name), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    }
 }

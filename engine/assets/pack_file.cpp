@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -50,12 +51,14 @@ std::optional<std::vector<unsigned char>> ReadOpenedFile(int descriptor, std::ui
 
     // The size seen above is only a hint: a file that grows while it is read stops at the cap. The one
     // byte of room past it is where the end of the file shows.
+    const std::uintmax_t room =
+        std::min<std::uintmax_t>(maxBytes, std::numeric_limits<size_t>::max() / 2) + 1;
     std::vector<unsigned char> bytes(static_cast<size_t>(status.st_size) + 1);
     size_t length = 0;
     while (true) {
         if (length == bytes.size()) {
             if (length > maxBytes) return Refuse(reason, tooLarge);
-            bytes.resize(std::min<std::uintmax_t>(maxBytes + 1, std::max<std::uintmax_t>(length * 2, 4096)));
+            bytes.resize(std::min<std::uintmax_t>(room, std::max<std::uintmax_t>(length * 2, 4096)));
         }
         const ssize_t count = ::read(file.descriptor, bytes.data() + length, bytes.size() - length);
         if (count < 0 && errno == EINTR) continue;

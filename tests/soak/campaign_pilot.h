@@ -25,6 +25,7 @@
 #include "engine/ui/layout_rect.h"
 #include "hud/combat_hud.h"
 #include "hud/mobile_helm.h"
+#include "sea_chart.h"
 #include "world/naval_world.h"
 
 namespace Korvane {
@@ -113,7 +114,9 @@ private:
         detourLeft = 0.0f;
         lastKills = 0;
         travelled = watched = escapeLeft = 0.0f;
+        firingPointAge = 0;
         if (const engine::Transform* ship = combat.Player()) lastPosition = ship->Position();
+        chart = SeaChart(*combat.World(), CoastClearance);
         if (engine::SceneObject* helm = combat.GetScene().Find("Helm"))
             stick = helm->GetComponent<engine::LayoutRect>()->ScreenRect();
     }
@@ -223,20 +226,26 @@ private:
         const engine::Vec3 toward = Flat(there - at) / std::max(distance, 0.001f);
         engine::Vec3 course;
         bool closing = false;
+        bool charted = true;  // a course off the chart, which keeps its own margin off the coasts
         if (detourLeft > 0.0f) {
             detourLeft -= engine::HeadlessDriver::FrameSeconds;
-            course = world.PursuitDirectionAroundCoast(at, detour, CoastClearance);
+            course = Way(world, at, detour);
         } else if (world.HitsLand(at, there)) {
             // A coast between them stops the cannon's shells: sail to where it does not. Going straight
             // for the ship instead leads round the coast into the bays where ships get stuck.
-            const std::optional<engine::Vec3> point = FiringPoint(world, at, there, 0);
-            course = world.PursuitDirectionAroundCoast(at, point ? *point : there, CoastClearance);
+            if (--firingPointAge <= 0) {
+                firingPoint = FiringPoint(world, at, there, 0);
+                firingPointAge = FiringPointFrames;
+            }
+            course = Way(world, at, firingPoint ? *firingPoint : there);
         } else if (distance > FarRange) {
-            course = world.PursuitDirectionAroundCoast(at, there, CoastClearance);
+            course = Way(world, at, there);
             closing = true;
         } else if (distance < NearRange) {
+            charted = false;
             course = world.PursuitDirectionAroundCoast(at, at - toward * FarRange, CoastClearance);
         } else {
+            charted = false;
             // Round the target; a coast or the arena's edge in the way turns the circle round.
             course = orbit * engine::Vec3(toward.z, 0.0f, -toward.x);
             const engine::Vec3 ahead = at + course * 3.0f;
@@ -245,7 +254,7 @@ private:
                 course = -course;
             }
         }
-        Steer(combat, Unwedged(world, at, ClearOfLand(world, at, course)));
+        Steer(combat, Unwedged(world, at, charted ? course : ClearOfLand(world, at, course)));
 
         if (closing && distance < FarRange + 2.0f && combat.DashCooldown() <= 0.0f) {
             driver.TapKey(engine::Key::Space);
@@ -259,14 +268,22 @@ private:
         }
     }
 
-    // A point of open water in cannon reach of the target with no land between, the nearest to the
-    // ship of a ring of candidates round the target; shift turns the ring, so another stall finds
-    // another point.
-    static std::optional<engine::Vec3> FiringPoint(const NavalWorld& world, engine::Vec3 at,
-                                                   engine::Vec3 target, int shift) {
+    // The chart's way to the goal, or where it has none (the goal on no open water near), the coast's
+    // own pursuit.
+    engine::Vec3 Way(const NavalWorld& world, engine::Vec3 at, engine::Vec3 goal) {
+        const engine::Vec3 way = chart.Toward(at, goal);
+        return glm::length(way) > 0.5f ? way : world.PursuitDirectionAroundCoast(at, goal, CoastClearance);
+    }
+
+    // A point of open water in cannon reach of the target with no land between: of a ring of candidates
+    // round the target, the one the shortest way off along the chart. shift turns the ring, so another
+    // stall finds another point.
+    std::optional<engine::Vec3> FiringPoint(const NavalWorld& world, engine::Vec3 at, engine::Vec3 target,
+                                            int shift) {
         constexpr int Bearings = 24;
+        chart.Measure(at);
         std::optional<engine::Vec3> best;
-        float bestDistance = 0.0f;
+        int bestDistance = SeaChart::Unreached;
         for (const float reach : {8.0f, 12.0f, 16.0f}) {
             for (int i = 0; i < Bearings; ++i) {
                 const float angle = 2.0f * engine::Pi *
@@ -276,8 +293,7 @@ private:
                     target + reach * engine::Vec3(std::sin(angle), 0.0f, std::cos(angle));
                 if (glm::length(Flat(world.ClampShipPosition(point, LandMargin) - point)) > 0.01f) continue;
                 if (world.HitsLand(point, target)) continue;
-                const float distance = glm::length(Flat(point - at));
-                if (!best || distance < bestDistance) {
+                if (const int distance = chart.Distance(point); distance < bestDistance) {
                     best = point;
                     bestDistance = distance;
                 }
@@ -362,6 +378,7 @@ private:
     const NavalCombat* battle = nullptr;
     int scene = 0;  // the runtime's count of scenes built when the pilot boarded this one
     engine::UnitRect stick;
+    SeaChart chart;
     bool holding = false;
     float orbit = 1.0f;
     // Stall watch: the kills at the last look, the seconds since the last, and the open-water point
@@ -371,6 +388,10 @@ private:
     engine::Vec3 detour{0.0f};
     float detourLeft = 0.0f;
     int bearingShift = 0;
+    // The firing point at a target behind land, looked for again every so many frames.
+    static constexpr int FiringPointFrames = 30;
+    std::optional<engine::Vec3> firingPoint;
+    int firingPointAge = 0;
     // Wedge watch: metres sailed in the current second, and an escape heading with its seconds left.
     engine::Vec3 lastPosition{0.0f};
     float travelled = 0.0f;

@@ -18,7 +18,8 @@
 #endif
 
 #ifdef KORVANE_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime has it; GCC installs no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace Korvane {

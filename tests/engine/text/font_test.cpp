@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../storage/temp_folder.h"
 #include "bootstrap/pack_font.h"
 #include "engine/core/log.h"
 #include "engine/text/text_layout.h"
@@ -14,9 +15,12 @@
 using namespace engine;
 
 TEST(FontLoading, AMissingOrUnreadableFileGivesOneClearErrorAndNoFont) {
-    const std::filesystem::path garbage = std::filesystem::temp_directory_path() / "korvane_not_a_font.ttf";
+    // A folder of this run's own: every build on the machine runs this test, and a fixed name in the
+    // shared temporary folder let one run delete the files another was reading.
+    const TempFolder folder;
+    const std::filesystem::path garbage = folder.Path() / "not_a_font.ttf";
     std::ofstream(garbage) << "this is not a font";
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "korvane_empty_font.ttf";
+    const std::filesystem::path empty = folder.Path() / "empty_font.ttf";
     std::ofstream{empty};
     struct Case {
         std::string path;
@@ -26,7 +30,7 @@ TEST(FontLoading, AMissingOrUnreadableFileGivesOneClearErrorAndNoFont) {
         {"/nonexistent/NanumGothic.ttf", "does not exist"},
         {garbage.string(), "not a font file"},
         {empty.string(), "not a font file"},
-        {std::filesystem::temp_directory_path().string(), "is not a regular file"},  // a folder
+        {folder.Path().string(), "is not a regular file"},  // a folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -38,8 +42,6 @@ TEST(FontLoading, AMissingOrUnreadableFileGivesOneClearErrorAndNoFont) {
         EXPECT_NE(errors[0].find(c.path), std::string::npos);
         EXPECT_NE(errors[0].find(c.reason), std::string::npos);
     }
-    std::filesystem::remove(garbage);
-    std::filesystem::remove(empty);
 }
 
 // FreeType opens a face without reading its glyphs, so a damaged font would load and then fail when a

@@ -139,33 +139,89 @@ inline void Note(void* caller) {
     ++s.allocations;
 }
 
+// Takes the memory for one of the operators below, counting it for the code that `caller` is in.
+inline void* Allocate(std::size_t size, void* caller) noexcept {
+    Note(caller);
+    return std::malloc(size ? size : 1);
+}
+inline void* Allocate(std::size_t size, std::align_val_t align, void* caller) noexcept {
+    Note(caller);
+    const auto alignment = static_cast<std::size_t>(align);
+    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+inline void* OrThrow(void* p) {
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
 }  // namespace Korvane::HeapCounter
 
-// The array and nothrow forms of the standard library call these two.
+// Every form is replaced, not only the two the standard library's other forms call: AddressSanitizer's
+// runtime brings array and nothrow forms of its own, whose memory the delete below would then free as
+// if it were malloc's. Each form notes its own caller.
 void* operator new(std::size_t size) {
-    Korvane::HeapCounter::Note(__builtin_return_address(0));
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    return Korvane::HeapCounter::OrThrow(Korvane::HeapCounter::Allocate(size, __builtin_return_address(0)));
+}
+void* operator new[](std::size_t size) {
+    return Korvane::HeapCounter::OrThrow(Korvane::HeapCounter::Allocate(size, __builtin_return_address(0)));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Korvane::HeapCounter::Allocate(size, __builtin_return_address(0));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Korvane::HeapCounter::Allocate(size, __builtin_return_address(0));
 }
 void* operator new(std::size_t size, std::align_val_t align) {
-    Korvane::HeapCounter::Note(__builtin_return_address(0));
-    const auto alignment = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-    throw std::bad_alloc();
+    return Korvane::HeapCounter::OrThrow(
+        Korvane::HeapCounter::Allocate(size, align, __builtin_return_address(0)));
 }
-// Both came from malloc above; the compiler cannot tell, seeing only the pair's delete side.
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return Korvane::HeapCounter::OrThrow(
+        Korvane::HeapCounter::Allocate(size, align, __builtin_return_address(0)));
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return Korvane::HeapCounter::Allocate(size, align, __builtin_return_address(0));
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    return Korvane::HeapCounter::Allocate(size, align, __builtin_return_address(0));
+}
+// All of them came from malloc above; the compiler cannot tell, seeing only the pair's delete side.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
     std::free(p);
 }
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 #pragma GCC diagnostic pop

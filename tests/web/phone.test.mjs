@@ -72,6 +72,12 @@ test('held upright the game is covered by the turn-your-phone overlay and paused
 });
 
 test("a notch's safe area moves the buttons in by its insets", async () => {
+  // Only the page in front runs its frames: `page` stops while the notched one is open, so the whole
+  // screen's buttons are read from it first. And only two frames on, since a loaded machine can leave
+  // it not yet laid out again after the turn back from upright.
+  const settled = await battleState(page);
+  const laidOut = await waitForState(page, (s) => s.frames > settled.frames + 1, 'a frame at its size');
+  const whole = laidOut.buttons;
   const notched = await shared.browser.newPage();
   await notched.setViewport(Phone);
   const cdp = await notched.createCDPSession();
@@ -79,7 +85,6 @@ test("a notch's safe area moves the buttons in by its insets", async () => {
   await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
   await notched.goto(`${shared.server.url}?validation&stage=7&skip-opening`);
   const inside = (await waitForState(notched, (s) => s.frames > 3, 'the battle to run')).buttons;
-  const whole = (await battleState(page)).buttons;
   const scale = await notched.evaluate(() => document.getElementById('canvas').width / innerWidth);
   const near = (actual, expected, what) => assert.ok(Math.abs(actual - expected) < 1, `${what}: ${actual} not ${expected}`);
   near(inside.Pause[0], whole.Pause[0] - insets.right * scale, 'pause, in from the right');

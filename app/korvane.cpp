@@ -22,6 +22,7 @@ constexpr auto Flags = Korvane::WithBattleFlags(std::to_array<engine::FlagSpec>(
      "end after N frames (N >= 1), saving as a quit does; without it, run until closed"},
     {"screenshot", engine::FlagKind::Text, "FILE", "write the last frame as PNG"},
     {"headless", engine::FlagKind::Switch, "", "no window: run the frames at a fixed 1/60 s"},
+    {"fixed-step", engine::FlagKind::Switch, "", "in the window too, step every frame 1/60 s"},
     {"help", engine::FlagKind::Switch, "", "show this help"},
 }));
 }  // namespace
@@ -70,5 +71,6 @@ int main(int argc, char** argv) {
     if (auto size = flags->Size("window")) std::tie(options.width, options.height) = *size;
     options.fullscreen = flags->Has("fullscreen");
     options.maxFrames = frames;
+    if (flags->Has("fixed-step")) options.fixedFrameSeconds = engine::HeadlessDriver::FrameSeconds;
     return engine::RunDesktop(runtime, options);
 }

@@ -206,7 +206,9 @@ int RunDesktop(Runtime& runtime, const DesktopOptions& options) {
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds =
-            static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
+            options.fixedFrameSeconds > 0.0f
+                ? options.fixedFrameSeconds
+                : static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
         last = now;
         if (!options.renderer) {
             // Nothing draws a frame: still show a calm background, not garbage.

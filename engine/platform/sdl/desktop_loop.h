@@ -14,6 +14,9 @@ struct DesktopOptions {
     int height = 900;
     bool fullscreen = false;
     int maxFrames = 0;  // 0: run until the window closes; otherwise end as a quit after this many
+    // 0: each frame steps by the time that really passed; otherwise every frame steps by this, so a
+    // windowed run repeats exactly whatever the machine's load (as the headless driver does).
+    float fixedFrameSeconds = 0.0f;
     std::string title = "Korvane";
     // The renderer registered with the runtime; it draws the frame that the window then shows.
     SceneRenderer* renderer = nullptr;
